@@ -1,0 +1,63 @@
+#pragma once
+// Records what reaches the private PulseAudio null sink, by running parec on its
+// monitor, so audio tests can prove that sound really came out.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace sonorith::testing {
+
+class SinkMonitor {
+ public:
+  static constexpr int kRate = 44100;
+
+  // Starts recording mono 16-bit at 44 100 Hz; false when parec cannot start.
+  bool Start() {
+    path_ = dir_.filePath(QStringLiteral("monitor.raw"));
+    process_.setStandardOutputFile(path_);
+    process_.start(QStringLiteral("parec"),
+                   {QStringLiteral("--device=null.monitor"), QStringLiteral("--format=s16le"),
+                    QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
+                    QStringLiteral("--latency-msec=10")});
+    if (!process_.waitForStarted(5000)) return false;
+    QTest::qWait(300);  // let the stream connect before anything plays
+    return true;
+  }
+
+  // Stops recording and returns the samples.
+  std::vector<int16_t> Stop() {
+    process_.terminate();
+    process_.waitForFinished(5000);
+    QFile file(path_);
+    std::vector<int16_t> samples;
+    if (file.open(QIODevice::ReadOnly)) {
+      QByteArray bytes = file.readAll();
+      samples.resize(static_cast<size_t>(bytes.size()) / 2);
+      memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    }
+    return samples;
+  }
+
+  // Index of the first and one past the last sample louder than threshold; {-1,-1} when silent.
+  static std::pair<long, long> LoudSpan(const std::vector<int16_t>& s, int threshold = 800) {
+    long first = -1, last = -1;
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (std::abs(static_cast<int>(s[i])) > threshold) {
+        if (first < 0) first = static_cast<long>(i);
+        last = static_cast<long>(i) + 1;
+      }
+    }
+    return {first, last};
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString path_;
+  QProcess process_;
+};
+
+}  // namespace sonorith::testing
