@@ -67,9 +67,9 @@ TEST(Profile, ValuesAsBooleansAndIntegers) {
     const char* value;
     bool boolean;
     int integer;
-  } cases[] = {{"Yes", true, 0}, {"yes", true, 0},  {"T", true, 0},       {"true", true, 0},
-               {"1", true, 1},   {"7", true, 7},    {"0", false, 0},      {"No", false, 0},
-               {"false", false, 0}, {"", false, 0}, {"-12abc", false, -12}, {"8388608", true, 8388608}};
+  } cases[] = {{"Yes", true, 0},    {"yes", true, 0}, {"T", true, 0},         {"true", true, 0},
+               {"1", true, 1},      {"7", true, 7},   {"0", false, 0},        {"No", false, 0},
+               {"false", false, 0}, {"", false, 0},   {"-12abc", false, -12}, {"8388608", true, 8388608}};
   for (const auto& c : cases) {
     ProfileItem item("k", c.value);
     EXPECT_EQ(item.GetBool(), c.boolean) << c.value;

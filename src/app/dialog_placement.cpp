@@ -1,0 +1,25 @@
+#include "app/dialog_placement.h"
+
+namespace sonorith {
+
+Placement CenterOverOwnerArithmetic(bool use_owner, bool has_owner, int owner_left, int owner_top,
+                                    int owner_width, int owner_height, int dialog_width, int dialog_height,
+                                    int screen_width, int screen_height) {
+  int ref_left = 0, ref_top = 0, ref_width = screen_width, ref_height = screen_height;
+  if (use_owner && has_owner) {
+    ref_left = owner_left;
+    ref_top = owner_top;
+    ref_width = owner_width;
+    ref_height = owner_height;
+  }
+  Placement p;
+  p.left = ref_left + (ref_width - dialog_width) / 2;  // C++ division truncates toward zero
+  p.top = ref_top + (ref_height - dialog_height) / 2;
+  if (p.left + dialog_width > screen_width) p.left = screen_width - dialog_width;
+  if (p.top + dialog_height > screen_height) p.top = screen_height - dialog_height;
+  if (p.left < 0) p.left = 0;
+  if (p.top < 0) p.top = 0;
+  return p;
+}
+
+}  // namespace sonorith

@@ -1,0 +1,77 @@
+#include "app/login.h"
+
+#include "app/users.h"
+#include "utils/conversion.h"
+#include "utils/file_names.h"
+
+namespace sonorith {
+namespace {
+
+bool WordListExists(const std::string& exe_dir, const LoginChoice& choice) {
+  if (choice.word_list_file == "All") return true;
+  std::string exercise_folder = FindFileNoCase(exe_dir, choice.exercise_name);
+  std::string inside =
+      exercise_folder.empty() ? std::string() : FindFileNoCase(exercise_folder, choice.word_list_file);
+  return (!inside.empty() && FileExists(inside)) || FileExists(choice.word_list_file);
+}
+
+}  // namespace
+
+bool ConfirmLogin(const LoginContext& context, const LoginChoice& choice, const UserRegistry& registry,
+                  LoginPrompter& prompter) {
+  registry.SetStartWithDesktop(choice.start_up, context.program_path);
+
+  const std::string& name = choice.user_name;
+  if (Trim(name).empty()) {
+    prompter.Message("Information", "Please enter your name or login name!");
+    return false;
+  }
+  std::string problem = UserNameProblem(context.exe_dir, name, context.exercise_names);
+  if (!problem.empty()) {
+    prompter.Message("Error", problem);
+    return false;
+  }
+
+  registry.WriteLoginName(name);
+
+  std::string user_folder = UserFolder(context.exe_dir, name);
+  if (!PrepareUserFolder(context.exe_dir, name)) {
+    prompter.Message("Error", "\n\nYour folder can not be created in " + user_folder +
+                                  ". Please check that the installation folder is writable.");
+    return false;
+  }
+
+  if (!WordListExists(context.exe_dir, choice)) {
+    prompter.Message("Error", "The word list file you selected does not exist.");
+    return false;
+  }
+
+  std::string exercise_folder = JoinPath(context.exe_dir, choice.exercise_name);
+  std::string installed_folder = JoinPath(user_folder, choice.exercise_name);
+  switch (CheckExercise(context.exe_dir, name, choice.exercise_name)) {
+    case ExerciseState::kMissing:
+      prompter.Message("Error", "This exercise is not installed properly in " + exercise_folder);
+      return false;
+    case ExerciseState::kNotInstalled:
+      if (!InstallExercise(context.exe_dir, name, choice.exercise_name)) {
+        prompter.Message("Error", "This exercise can not be installed properly in " + installed_folder);
+        return false;
+      }
+      break;
+    case ExerciseState::kNewVersion:
+      if (prompter.AskYesNo("Information",
+                            "A new version of the exercise is detected, would you like to upgrade?") &&
+          !UpgradeExercise(context.exe_dir, name, choice.exercise_name)) {
+        prompter.Message("Error", "This exercise can not be installed properly in " + installed_folder);
+        return false;
+      }
+      break;
+    case ExerciseState::kInstalled:
+      break;
+  }
+
+  WriteUsers(JoinPath(context.exe_dir, "users.data"), name, context.users);
+  return true;
+}
+
+}  // namespace sonorith

@@ -1,0 +1,26 @@
+#pragma once
+// The installation-wide UserInfo section of dorvo.data: who logged in last and
+// with which exercise, word list, notation and options.
+#include <string>
+#include <vector>
+
+namespace sonorith {
+
+struct UserInfo {
+  std::string login;
+  int exercise_index = 0;
+  std::string word_list;
+  std::vector<std::string> exercise_names;
+  bool apa = false;
+  bool show_assistant = true;
+  bool load_at_startup = true;
+  std::string skin;  // skin file; empty: the default skin
+};
+
+// Applies the keys present in the file's UserInfo section to info; missing keys
+// (or a missing file) leave their fields unchanged. False when the file cannot be read.
+bool LoadUserInfo(const std::string& path, UserInfo& info);
+// Writes the UserInfo section (atomically); false on failure, the old file intact.
+bool SaveUserInfo(const std::string& path, const UserInfo& info);
+
+}  // namespace sonorith

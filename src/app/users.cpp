@@ -1,0 +1,151 @@
+#include "app/users.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "utils/atomic_file.h"
+#include "utils/conversion.h"
+#include "utils/file_names.h"
+
+namespace fs = std::filesystem;
+
+namespace sonorith {
+namespace {
+
+std::string ReadVersion(const std::string& folder) {
+  std::ifstream in(FindFileNoCase(folder, "version"), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Trim(ReplaceAll(ReplaceAll(text, "\r", " "), "\n", " "));
+}
+
+bool HasVersion(const std::string& folder) {
+  std::string path = FindFileNoCase(folder, "version");
+  return !path.empty() && FileExists(path);
+}
+
+// A name for a new folder that does not exist yet: base, base_2, base_3, ...
+std::string FreshName(const std::string& base) {
+  if (!fs::exists(base)) return base;
+  for (int i = 2;; ++i) {
+    std::string candidate = base + "_" + std::to_string(i);
+    if (!fs::exists(candidate)) return candidate;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ReadUsers(const std::string& path) {
+  std::vector<std::string> users;
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    line = Trim(ReplaceAll(line, "\r", ""));
+    if (line.empty() || std::find(users.begin(), users.end(), line) != users.end()) continue;
+    users.push_back(line);
+  }
+  return users;
+}
+
+bool WriteUsers(const std::string& path, const std::string& first, const std::vector<std::string>& others) {
+  std::vector<std::string> written;
+  if (!first.empty()) written.push_back(first);
+  for (const auto& name : others)
+    if (!name.empty() && std::find(written.begin(), written.end(), name) == written.end())
+      written.push_back(name);
+  std::string text;
+  for (const auto& name : written) text += name + "\n";
+  return SaveFileAtomically(path, text);
+}
+
+std::vector<std::string> RemoveUser(std::vector<std::string> users, const std::string& name) {
+  users.erase(std::remove(users.begin(), users.end(), name), users.end());
+  return users;
+}
+
+std::string UserNameProblem(const std::string& exe_dir, const std::string& name,
+                            const std::vector<std::string>& exercise_names) {
+  const std::string refused = "\n\nThe name \"" + name +
+                              "\" can not be used as a user name, because it would name a folder "
+                              "outside your own. Please choose another name.";
+  if (name == "." || name == ".." || name.find('/') != std::string::npos ||
+      name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
+    return refused;
+  for (unsigned char c : name)
+    if (c < 32) return refused;
+  static const char* kReserved[] = {"Sounds", "Skins", "Backups", "site"};
+  for (const char* reserved : kReserved)
+    if (EqualsNoCase(name, reserved)) return refused;
+  for (const auto& exercise : exercise_names)
+    if (EqualsNoCase(name, exercise)) return refused;
+  // Any other folder of the installation that is not already this user's.
+  std::string existing = FindFileNoCase(exe_dir, name);
+  if (!existing.empty() && !DirectoryExists(existing)) return refused;
+  return {};
+}
+
+std::string UserFolder(const std::string& exe_dir, const std::string& user) {
+  return JoinPath(exe_dir, user);
+}
+
+bool PrepareUserFolder(const std::string& exe_dir, const std::string& user) {
+  std::string folder = UserFolder(exe_dir, user);
+  return MakeDirectory(folder) && MakeDirectory(JoinPath(folder, "Sounds"));
+}
+
+std::vector<std::string> WordListChoices(const std::string& exe_dir, const std::string& exercise) {
+  std::vector<std::string> choices{"All"};
+  if (exercise.empty()) return choices;
+  std::string folder = FindFileNoCase(exe_dir, exercise);
+  if (folder.empty()) return choices;
+  for (auto& name : ListFiles(folder, "*.lst")) choices.push_back(name);
+  return choices;
+}
+
+ExerciseState CheckExercise(const std::string& exe_dir, const std::string& user,
+                            const std::string& exercise) {
+  std::string source = exercise.empty() ? std::string() : FindFileNoCase(exe_dir, exercise);
+  if (source.empty() || !DirectoryExists(source)) return ExerciseState::kMissing;
+  std::string copy = JoinPath(UserFolder(exe_dir, user), exercise);
+  if (!DirectoryExists(copy)) return ExerciseState::kNotInstalled;
+  if (HasVersion(source) && HasVersion(copy) && ReadVersion(source) != ReadVersion(copy))
+    return ExerciseState::kNewVersion;
+  return ExerciseState::kInstalled;
+}
+
+bool InstallExercise(const std::string& exe_dir, const std::string& user, const std::string& exercise) {
+  std::string source = FindFileNoCase(exe_dir, exercise);
+  std::string target = JoinPath(UserFolder(exe_dir, user), exercise);
+  if (source.empty() || fs::exists(target)) return false;
+  // Copy into a temporary folder first, so a failed copy never looks installed.
+  std::string temp = target + ".installing";
+  std::error_code ec;
+  fs::remove_all(temp, ec);
+  fs::copy(source, temp, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(temp, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove_all(temp, ignored);
+    return false;
+  }
+  return true;
+}
+
+bool UpgradeExercise(const std::string& exe_dir, const std::string& user, const std::string& exercise) {
+  std::string user_folder = UserFolder(exe_dir, user);
+  std::string current = JoinPath(user_folder, exercise);
+  std::string backups = JoinPath(user_folder, "Backups");
+  if (!MakeDirectory(backups)) return false;
+  std::string version = ReadVersion(current);
+  for (char& c : version)
+    if (c == '/' || c == ' ' || c == '\\') c = '_';
+  std::string backup = FreshName(JoinPath(backups, exercise + "_Ver" + version));
+  std::error_code ec;
+  fs::rename(current, backup, ec);
+  if (ec) return false;
+  if (InstallExercise(exe_dir, user, exercise)) return true;
+  fs::rename(backup, current, ec);  // put the learner's copy back
+  return false;
+}
+
+}  // namespace sonorith
