@@ -1,0 +1,82 @@
+// Special-sound tips, keyed by the items of the special-sounds list. Row k of the
+// table serves list item k: 0 introduction, 1 DR, 2 QU, 3 SH, 4 TR, 5 AIR, 6 AGE,
+// ... 21 X.
+#include "content/tip_sources.h"
+
+namespace sonorith {
+
+const std::vector<TipSource>& SpecialSoundTipSources() {
+  // clang-format off
+  static const std::vector<TipSource> tips = {
+      {"Special Sounds",
+       R"t(Some groups of letters have a sound of their own that you cannot guess from the single letters. Choose a group from the list to learn how to say it.&|&For example, "tion" at the end of a word sounds like "shun", as in&nation,&and "dge" makes the&[consonant j sound,]&as in&bridge.&)t",
+       "nation consonant_j_sound bridge"},
+      {"...DR...",
+       R"t(When the letter "d" is followed by "r", the two sounds join closely: the tongue starts a little further back, so "dr" sounds close to the&[consonant j sound]&+&[consonant r sound,]&as in&dream,&&drink,&and&dry.&)t",
+       "consonant_j_sound consonant_r_sound dream drink dry"},
+      {"...QU...",
+       R"t(When the letter "q" and the letter "u" together, the letter "qu" pronounce the&[consonant k sound]&+&[consonant w sound]&as in the words&quick&and&liquid.&)t",
+       "consonant_k_sound consonant_w_sound quick liquid"},
+      {"...SH...",
+       R"t(The letters "sh" together make one sound, the&[consonant sh sound,]&as in&she,&&wash,&and&fish.&&|&Round your lips, push them forward and blow air over your raised tongue without using your voice.)t",
+       "consonant_sh_sound she wash fish"},
+      {"...TR...",
+       R"t(When the letter "t" is followed by "r", the two sounds join closely, so "tr" sounds close to the&[consonant ch sound]&+&[consonant r sound,]&as in&tree,&&train,&and&country.&)t",
+       "consonant_ch_sound consonant_r_sound tree train country"},
+      {"...AIR...",
+       R"t(The letters "air" make the&[vowel "air" sound]&as in&air,&&chair,&and&stairs.&&|&The same sound is spelled "are" and "ear" in words like&care&and&bear.&)t",
+       "er_sound air chair stairs care bear"},
+      {"...AGE...",
+       R"t(At the end of a word of two or more syllables, "age" is usually said with a weak vowel and the&[consonant j sound,]&like "ij", as in&village,&&message,&and&language.&&|&In the short words&age&and&page&it has the&[long "a" sound.]&)t",
+       "consonant_j_sound village message language age page long_a_sound"},
+      {"...CIENT...",
+       R"t(The letters "cient" sound like "shunt": the&[consonant sh sound,]&a weak vowel and "nt", as in&ancient,&&efficient,&and&sufficient.&)t",
+       "consonant_sh_sound ancient efficient sufficient"},
+      {"...CIOUS...",
+       R"t(The ending "cious" sounds like "shus": the&[consonant sh sound]&and the&["schwa" sound,]&as in&delicious,&&precious,&and&conscious.&)t",
+       "consonant_sh_sound schwa_sound delicious precious conscious"},
+      {"...DGE...",
+       R"t(The letters "dge" make the&[consonant j sound]&after a short vowel, as in&bridge,&&edge,&and&judge.&&|&The "d" and the "e" are not heard on their own.)t",
+       "consonant_j_sound bridge edge judge"},
+      {"...EAR...",
+       R"t(The letters "ear" usually make the&[vowel "ear" sound]&as in&ear,&&hear,&and&year.&&|&They can also make the&[vowel "air" sound]&as in&bear&and&wear,&or the&[vowel "ur" sound]&as in&learn&and&early.&)t",
+       "ir_sound ear hear year er_sound bear wear ur_sound learn early"},
+      {"...EW...",
+       R"t(The letters "ew" make the&[long "u" sound]&as in&few&and&view.&&|&After "n", "r", "l", "ch" and "j" Americans say them with the&[long "oo" sound,]&as in&new,&&grew,&and&chew.&)t",
+       "long_u_sound few view long_oo_sound new grew chew"},
+      {"...FUL...",
+       R"t(The ending "ful" is said with a weak vowel, like "fl", as in&helpful,&&beautiful,&and&careful.&&|&Only the word&full&itself keeps the clear&[short "oo" sound.]&)t",
+       "helpful beautiful careful full short_oo_sound"},
+      {"...ING...",
+       R"t(The ending "ing" is said with the&[short "i" sound]&and the&[consonant ng sound,]&as in&sing,&&running,&and&morning.&&|&Do not add a hard "g" at the end, and in careful speech do not change it to "n".)t",
+       "short_i_sound consonant_ng_sound sing running morning"},
+      {"...ISM...",
+       R"t(The ending "ism" is said as two syllables, "iz-um": the&[consonant z sound]&and the&["schwa" sound]&before the "m", as in&tourism,&&criticism,&and&optimism.&)t",
+       "consonant_z_sound schwa_sound tourism criticism optimism"},
+      {"...IST...",
+       R"t(The ending "ist" often names a person. It is said with a weak&[short "i" sound]&and then "st", as in&artist,&&dentist,&and&tourist.&)t",
+       "short_i_sound artist dentist tourist"},
+      {"...IVE...",
+       R"t(The ending "ive" is usually said with the&[short "i" sound]&and the&[consonant v sound,]&as in&active,&&expensive,&and&native.&&|&In the short words&five&and&drive&it has the&[long "i" sound]&instead.)t",
+       "short_i_sound consonant_v_sound active expensive native five drive long_i_sound"},
+      {"...TRUE...",
+       R"t(In&true&the letters "ue" after "r" make the&[long "oo" sound]&with no "y" before it: say "troo", not "tryoo". The same happens after "l", as in&blue,&&clue,&and&glue.&&|&The "tr" joins closely too, close to the&[consonant ch sound]&+&[consonant r sound.]&)t",
+       "true long_oo_sound blue clue glue consonant_ch_sound consonant_r_sound"},
+      {"...TION...",
+       R"t(The ending "tion" sounds like "shun": the&[consonant sh sound]&and the&["schwa" sound,]&as in&nation,&&station,&and&information.&&|&After "s" it sounds like "chun", as in&question.&)t",
+       "consonant_sh_sound schwa_sound nation station information question"},
+      {"...OW...",
+       R"t(The letters "ow" make the&[vowel "ow" sound]&as in&cow,&&down,&and&town,&or the&[long "o" sound]&as in&snow,&&window,&and&yellow.&&|&Learn each word with its sound: the spelling does not tell you which one it is.)t",
+       "ow_sound cow down town long_o_sound snow window yellow"},
+      {"...OY...",
+       R"t(The letters "oy" make the&[vowel "oy" sound]&as in&boy,&&toy,&and&enjoy.&&|&They usually end a word or a syllable; inside a word the same sound is spelled "oi", as in&point.&)t",
+       "oy_sound boy toy enjoy point"},
+      {"...X",
+       R"t(The letter "x" usually makes two sounds, the&[consonant k sound]&+&[consonant s sound,]&as in&box,&&fox,&and&next.&&|&Before a stressed vowel it often makes "g" + "z", as in&exam&and&example,&and at the start of a word it makes the&[consonant z sound]&as in&xylophone.&)t",
+       "consonant_k_sound consonant_s_sound box fox next exam example consonant_z_sound xylophone"},
+  };
+  // clang-format on
+  return tips;
+}
+
+}  // namespace sonorith

@@ -1,0 +1,77 @@
+// Vowel tips, one per vowel panel: how the sound is made, with sample words.
+#include "content/tip_sources.h"
+
+namespace sonorith {
+
+const std::vector<TipSource>& VowelTipSources() {
+  // clang-format off
+  static const std::vector<TipSource> tips = {
+      {"long_a",
+       R"t(This vowel is the&[long "a" sound]&and it has the same sound as the&[alphabet letter name "A".]&&|&Try to practice simple words such as:&late,&&eight,&and&hate.&&|&Remember that you have to open your mouth wide for this sound.)t",
+       "long_a_sound alpha_a_sound late eight hate"},
+      {"short_a",
+       R"t(This vowel is the&[short "a" sound]&as in&cat,&&hand,&and&apple.&&|&Open your mouth wide and spread your lips a little, with your tongue low and forward. Do not mix it up with the&[short "e" sound:]&compare&bad&and&bed.&)t",
+       "short_a_sound cat hand apple short_e_sound bad bed"},
+      {"ar",
+       R"t(This vowel is the&[vowel "ar" sound]&as in&car,&&park,&and&start.&&|&Open your mouth wide with your tongue low and back, then curl the tip of your tongue up and back for the "r". Compare&hot&and&heart.&)t",
+       "ar_sound car park start hot heart"},
+      {"long_e",
+       R"t(This vowel is the&[long "e" sound]&and it has the same sound as the&[alphabet letter name "E".]&&|&Try simple words such as:&see,&&meat,&and&key.&&|&Spread your lips as in a smile and keep your tongue high and forward; hold the sound longer than the&[short "i" sound]&of&sit.&)t",
+       "long_e_sound alpha_e_sound see meat key short_i_sound sit"},
+      {"short_e",
+       R"t(This vowel is the&[short "e" sound]&as in&bed,&&red,&and&egg.&&|&Open your mouth a little less than for the&[short "a" sound]&and keep your lips relaxed. Compare&pen&and&pan.&)t",
+       "short_e_sound bed red egg short_a_sound pen pan"},
+      {"er",
+       R"t(This vowel is the&[vowel "air" sound]&as in&care,&&hair,&and&there.&&|&Start with a sound close to the&[short "e" sound]&and glide into the "r" by curling your tongue back. It is spelled "are", "air", "ear" or "ere", as in&bear&and&where.&)t",
+       "er_sound care hair there short_e_sound bear where"},
+      {"long_i",
+       R"t(This vowel is the&[long "i" sound]&and it has the same sound as the&[alphabet letter name "I".]&&|&Try simple words such as:&time,&&night,&and&my.&&|&It is a glide: start with your mouth wide open and move to a small smile.)t",
+       "long_i_sound alpha_i_sound time night my"},
+      {"short_i",
+       R"t(This vowel is the&[short "i" sound]&as in&sit,&&fish,&and&big.&&|&Keep your tongue high but relaxed and your lips loose, and keep the sound short. Do not stretch it into the&[long "e" sound:]&compare&ship&and&sheep.&)t",
+       "short_i_sound sit fish big long_e_sound ship sheep"},
+      {"ir",
+       R"t(This vowel is the&[vowel "ear" sound]&as in&ear,&&near,&and&clear.&&|&Start with the&[short "i" sound]&and glide toward the "r" by curling your tongue back. The spellings "eer" and "ere" give it too, as in&cheer&and&here.&)t",
+       "ir_sound ear near clear short_i_sound cheer here"},
+      {"long_o",
+       R"t(This vowel is the&[long "o" sound]&and it has the same sound as the&[alphabet letter name "O".]&&|&Try simple words such as:&go,&&boat,&and&home.&&|&Start with rounded lips and close them a little more as the sound ends, as if you were moving toward a "w".)t",
+       "long_o_sound alpha_o_sound go boat home"},
+      {"short_o",
+       R"t(This vowel is the&[short "o" sound]&as in&hot,&&stop,&and&box.&&|&In American English it is an open sound: drop your jaw and keep your tongue low and your lips unrounded, like the "a" in&father.&)t",
+       "short_o_sound hot stop box father"},
+      {"or",
+       R"t(This vowel is the&[vowel "or" sound]&as in&for,&&horse,&and&door.&&|&Round your lips and keep your tongue back, then curl the tongue up for the "r". It is also spelled "oar" and "our", as in&board&and&four.&)t",
+       "or_sound for horse door board four"},
+      {"long_u",
+       R"t(This vowel is the&[long "u" sound]&and it has the same sound as the&[alphabet letter name "U".]&&|&Try simple words such as:&use,&&cute,&and&few.&&|&It begins with a short glide, the&[consonant y sound,]&followed by the&[long "oo" sound.]&)t",
+       "long_u_sound alpha_u_sound use cute few consonant_y_sound long_oo_sound"},
+      {"short_u",
+       R"t(This vowel is the&[short "u" sound]&as in&cup,&&bus,&and&mother.&&|&Relax your mouth, open it a little and keep your tongue in the middle; the sound is short. The letter "o" often spells it too, as in&love&and&some.&)t",
+       "short_u_sound cup bus mother love some"},
+      {"ur",
+       R"t(This vowel is the&[vowel "ur" sound]&as in&fur,&&bird,&and&her.&&|&Round your lips a little and curl your tongue back while you hold the sound: in American English the "r" colors the whole vowel. The spellings "ur", "ir", "er", "or" and "ear" can all give it, as in&work&and&learn.&)t",
+       "ur_sound fur bird her work learn"},
+      {"long_oo",
+       R"t(This vowel is the&[long "oo" sound]&as in&food,&&moon,&and&blue.&&|&Round your lips tightly and push them forward, with the back of your tongue high. It is longer than the&[short "oo" sound:]&compare&pool&and&pull.&)t",
+       "long_oo_sound food moon blue short_oo_sound pool pull"},
+      {"short_oo",
+       R"t(This vowel is the&[short "oo" sound]&as in&book,&&good,&and&put.&&|&Round your lips loosely and keep your tongue a little lower than for the&[long "oo" sound;]&the sound is short. Compare&full&and&fool.&)t",
+       "short_oo_sound book good put long_oo_sound full fool"},
+      {"oor",
+       R"t(This vowel is the&[vowel "oor" sound]&as in&tour,&&poor,&and&sure.&&|&Start with the&[short "oo" sound]&and glide into the "r" by curling your tongue back. Many Americans say some of these words with the&[vowel "or" sound]&instead.)t",
+       "oor_sound tour poor sure short_oo_sound or_sound"},
+      {"ow",
+       R"t(This vowel is the&[vowel "ow" sound]&as in&how,&&cow,&and&house.&&|&It is a glide: open your mouth wide, then round your lips as if you were saying "w". It is spelled "ow" or "ou", as in&down&and&out.&)t",
+       "ow_sound how cow house down out"},
+      {"oy",
+       R"t(This vowel is the&[vowel "oy" sound]&as in&boy,&&toy,&and&coin.&&|&It is a glide: start with rounded lips and slide into a small smile. It is spelled "oy" at the end of a word and "oi" inside a word, as in&enjoy&and&voice.&)t",
+       "oy_sound boy toy coin enjoy voice"},
+      {"schwa",
+       R"t(This vowel is the&["schwa" sound,]&the most common vowel sound in English, as in&about,&&sofa,&and&banana.&&|&It is short, weak and relaxed, and it is heard only in syllables without stress. Any vowel letter can spell it, as in&lemon&and&pencil.&)t",
+       "schwa_sound about sofa banana lemon pencil"},
+  };
+  // clang-format on
+  return tips;
+}
+
+}  // namespace sonorith
