@@ -1,13 +1,324 @@
 #pragma once
-// The main window: owns every long-lived object of the program.
+// The main window: owns every long-lived object of the program for the life of
+// the process (content, word lists, settings and user state, web panes, the help
+// window). Its implementation is split by area over main_form_*.cpp.
+#include <QIcon>
 #include <QMainWindow>
 
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/page_switching.h"
+#include "app/transcription_map.h"
+#include "app/user_registry.h"
+#include "app/user_settings.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QSplitter;
+class QTabWidget;
+class QTextBrowser;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
 namespace sonorith {
+
+class TCppWebBrowser;
+class TColorButton;
+class TClickableLabel;
+class TLegendForm;
+class TWordsListBox;
+class TXiPanel;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TMainForm(QWidget* parent = nullptr);
+  // exe_dir: the installation folder; program_path: the program file (for autostart).
+  TMainForm(const std::string& exe_dir, const std::string& program_path, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  std::string GetExeDirectory() const { return m_exe_directory; }
+  // Replaces where the login name and autostart entry live (tests use a temporary folder).
+  void SetRegistry(const UserRegistry& registry) { registry_ = registry; }
+
+  // ---- data model ------------------------------------------------------------
+  std::string m_exe_directory;
+  std::string m_user_name;
+  std::string m_exercise_name;
+  int m_exercise_index = 0;
+  std::vector<std::string> m_exercise_names;
+  std::string m_word_list_file;
+  std::vector<std::string> m_restricted_words;
+  bool m_first_activation = true;
+  bool m_closing = false;
+  bool m_apa_mode = false;
+  bool m_run_at_startup = true;
+  bool m_show_assistant = true;
+  int m_tip_number = 0;
+  TLegendForm* m_legend_form = nullptr;
+  int m_legend_left = 0;
+  int m_legend_top = 0;
+  std::map<std::string, std::string> m_student_mistakes;
+  TranscriptionMap m_ipa_map;
+  TranscriptionMap m_apa_map;
+  std::vector<std::string> m_command_words;
+  std::array<TXiPanel*, 21> m_vowel_panels{};
+  std::array<TXiPanel*, 24> m_consonant_panels{};
+  std::array<TXiPanel*, 26> m_letter_panels{};
+  std::array<QCheckBox*, 7> m_mistake_boxes{};
+  std::string m_site_root;
+  std::string m_skin_file;  // the skin in use; empty until one is loaded
+
+  // ---- window frame ----------------------------------------------------------
+  QToolBar* m_tb_web_site_guider;
+  QToolButton* m_sb_top_pane;  // first button of the site guider: minimise/maximise the lesson pane
+  QLabel* m_pl_current_word;
+  QLineEdit* m_ed_word;
+  QToolButton* m_sb_say_the_word;
+  QSpinBox* m_ud_repetition;
+  QSpinBox* m_ud_vowel_repetition;
+  QSpinBox* m_ud_interval;
+  QToolButton* m_sb_stop_playing_sounds;
+  QToolButton* m_sb_record;
+  QToolButton* m_sb_stop;
+  QToolButton* m_sb_play;
+  QCheckBox* m_cb_show_saving_dialog;
+  QCheckBox* m_cb_play_parts;
+  QCheckBox* m_cb_mute_sounds;
+  QCheckBox* m_cb_APA;
+  QSplitter* m_sp_top_down;
+  QWidget* m_pl_main;
+  QTabWidget* MainPageControl;
+
+  // ---- Alphabet page ---------------------------------------------------------
+  QWidget* m_tb_alphabets;
+  QWidget* m_pl_alpha_tip;
+  QTextBrowser* m_rv_alphabet;
+  QWidget* m_pl_alpha_words;
+  TWordsListBox* m_lb_alphabet;
+
+  // ---- Vowels && Diphthongs page ---------------------------------------------
+  QWidget* m_tb_vowels;
+  QLabel* m_pl_vowel;
+  TClickableLabel* m_pl_vowel_1;
+  TClickableLabel* m_pl_vowel_2;
+  TWordsListBox* m_lb_vwords_1;
+  TWordsListBox* m_lb_vwords_2;
+  TWordsListBox* m_lb_similar_vwords;
+  QToolButton* m_sb_pre_vowel_1;
+  QToolButton* m_sb_nxt_vowel_1;
+  QToolButton* m_sb_pre_vowel_2;
+  QToolButton* m_sb_nxt_vowel_2;
+  QPushButton* m_btn_pick_vowel_word;
+
+  // ---- Consonants page -------------------------------------------------------
+  QWidget* m_tb_consonants;
+  QLabel* m_pl_consonant;
+  TClickableLabel* m_pl_consonant_1;
+  TClickableLabel* m_pl_consonant_2;
+  TWordsListBox* m_lb_cwords_1;
+  TWordsListBox* m_lb_cwords_2;
+  TWordsListBox* m_lb_similar_cwords;
+  QToolButton* m_sb_pre_consonant_1;
+  QToolButton* m_sb_nxt_consonant_1;
+  QToolButton* m_sb_pre_consonant_2;
+  QToolButton* m_sb_nxt_consonant_2;
+  QPushButton* m_btn_pick_consonant_word;
+
+  // ---- Rules page ------------------------------------------------------------
+  QWidget* m_tb_simple_rules;
+  QComboBox* m_cb_silent_letter;
+  QComboBox* m_cb_double_letter;
+  QComboBox* m_cb_two_vowel;
+  QComboBox* m_cb_end_D_or_S;
+  QComboBox* m_cb_special_sound;
+  TWordsListBox* m_lb_silent_letter;
+  TWordsListBox* m_lb_double_letter;
+  TWordsListBox* m_lb_two_vowel;
+  TWordsListBox* m_lb_end_D_or_S;
+  TWordsListBox* m_lb_special_sound;
+  QToolButton* m_sb_pre_silent;
+  QToolButton* m_sb_nxt_silent;
+  QToolButton* m_sb_pre_double;
+  QToolButton* m_sb_nxt_double;
+  QToolButton* m_sb_pre_two_vowel;
+  QToolButton* m_sb_nxt_two_vowel;
+  QToolButton* m_sb_pre_ending;
+  QToolButton* m_sb_nxt_ending;
+
+  // ---- Find page -------------------------------------------------------------
+  QWidget* m_tb_find;
+  TWordsListBox* m_lwb_all_words;
+  TWordsListBox* m_lwb_selected_words;
+  QLineEdit* m_ed_words_pattern;
+  QToolButton* m_sb_search_by_pattern;
+  QComboBox* m_cb_date_range;
+  QDateEdit* m_start_date;
+  QDateEdit* m_end_date;
+  QCheckBox* m_cb_selected_words_only;
+
+  // ---- Settings page ---------------------------------------------------------
+  QWidget* m_tb_settings;
+  TColorButton* m_btn_selected_letters;
+  TColorButton* m_btn_unselected_letters;
+  TColorButton* m_btn_titles;
+  TColorButton* m_btn_comments;
+  TColorButton* m_btn_key_words;
+  TColorButton* m_btn_sample_words;
+  TColorButton* m_btn_hover_color;
+  TColorButton* m_btn_letters;
+  TColorButton* m_btn_schwa_letters;
+  TColorButton* m_btn_silent_letters;
+  TColorButton* m_btn_pattern_letters;
+  TColorButton* m_btn_except_letters;
+  TColorButton* m_btn_hint_letters;
+  TColorButton* m_btn_highlight_color;
+  TColorButton* m_btn_hidden_color;
+  QListWidget* m_lb_skin_data;
+  QCheckBox* m_cb_display_tips;
+  QCheckBox* m_cb_display_hidden_words;
+  QCheckBox* m_cb_display_legends;
+
+  // ---- About page ------------------------------------------------------------
+  QWidget* m_tb_about;
+  QTextBrowser* m_rv_about;
+
+  // ---- extras pane and phonetic side panel ----------------------------------
+  QTabWidget* m_pc_extras;
+  QWidget* m_ts_tip;
+  QWidget* m_ts_mistakes;
+  QWidget* m_ts_list_menu;
+  QLabel* m_pl_tip;
+  QTextBrowser* m_rv_tip;
+  QComboBox* m_cb_mistake;
+  TClickableLabel* m_pl_lable_IPA;
+  QLabel* m_pl_IPA_pronunciation;
+
+  // ---- lower pane ------------------------------------------------------------
+  QTabWidget* m_pg_web_browsers;
+  QWidget* m_ts_online_tutorial;
+  QWidget* m_tb_study_English_online;
+  QWidget* m_ts_text_2_speech;
+  QWidget* m_ts_online_resources;
+  QWidget* m_ts_wave_form;
+  QWidget* m_ts_sentences;
+  QWidget* m_ts_vocabulary_builder;
+  QWidget* m_ts_studying_video;
+  QWidget* m_ts_server_info;
+  QWidget* m_ts_online_teachers;
+  TCppWebBrowser* m_browser_tutorial_online;
+  TCppWebBrowser* m_browser_study_online;
+  TCppWebBrowser* m_browser_text_2_speech;
+  TCppWebBrowser* m_web_browser;
+  TCppWebBrowser* m_browser_server_info;
+  TCppWebBrowser* m_browser_online_teachers;
+  TCppWebBrowser* m_stats_browser;
+  QToolBar* m_tb_online_resources;
+  std::vector<QAction*> m_resource_buttons;  // toolbar indexes 2 to 31
+  QComboBox* m_hb_URL;
+  QComboBox* m_cb_languages;
+  QComboBox* m_cb_wave_form_source;
+  QWidget* m_pl_ads;
+  QWidget* m_pl_reading_note;
+  QPlainTextEdit* m_memo_reading;
+  QDateEdit* m_date_reading_note;
+  TWordsListBox* m_lwb_review_words;
+  QComboBox* m_cb_review_words;
+  QTimer* m_ad_timers;
+
+ public Q_SLOTS:
+  void FormActivate();
+  void MainPageControlChange();
+  void m_sp_top_downMoved();
+  void m_sb_stop_playing_soundsClick();
+  void OnDisplayLegendsClick();
+  void m_pl_lable_IPAClick();
+  void SetApaMode(bool apa);
+
+ public:
+  // Handles the window-wide keys; true when the key was consumed.
+  bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void LoadWebResourceButtons();
+  // The current page as the page switcher knows it.
+  MainPage CurrentPage() const;
+  // Opens a page of the product site in a pane.
+  void NavigateSite(TCppWebBrowser* browser, const std::string& page);
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Construction, by area (main_form_layout.cpp, main_form_pages.cpp).
+  void BuildFrame();
+  void BuildToolbar();
+  QWidget* BuildAlphabetPage();
+  QWidget* BuildVowelsPage();
+  QWidget* BuildConsonantsPage();
+  QWidget* BuildRulesPage();
+  QWidget* BuildFindPage();
+  QWidget* BuildSettingsPage();
+  QWidget* BuildAboutPage();
+  QWidget* BuildExtrasPane();
+  QWidget* BuildLowerPane();
+  void ConnectHandlers();
+
+  // Start-up and shutdown (main_form.cpp).
+  void FirstActivation();
+  void Login();
+  void ShowTipOfTheDay();
+  void CreateLegendForm();
+  void CopyColoursToLegend();
+  void ReadRestrictedWordList();
+  void FormClose();
+  void FormDestroy();
+  void ShowAboutText();
+  void ReadStudentMistakes();
+
+  void AddCurrentWordToLearningList();
+  void SaveIPAData();
+  void SaveAPAData();
+
+ public:
+  // Settings files (main_form_settings.cpp).
+  void LoadUserInfo();
+  void SaveUserInfo();
+  void LoadSettings();
+  void SaveSettings();
+  void LoadPatternSettings();
+  void SavePatternSettings();
+  void ApplyColours();
+  void OnDefaultSettingClick();
+  void LoadSkin(const std::string& skin_file);
+  std::array<TColorButton*, 15> ColourButtons() const;
+
+ private:
+  std::string program_path_;
+  UserRegistry registry_;
+  TranscriptionMap loaded_ipa_map_;
+  TranscriptionMap loaded_apa_map_;
+  std::vector<QIcon> m_ml_navigator;
+  std::vector<std::pair<std::string, std::string>> pattern_settings_;
+  UserSettings stash_;
+  std::string last_used_;
+  int lesson_read_ = 0;
+  bool loading_settings_ = false;
+  bool farewell_shown_ = false;
+  bool destroyed_ = false;
+  int remembered_main_height_ = 349;
 };
 
 }  // namespace sonorith

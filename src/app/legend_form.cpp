@@ -1,0 +1,215 @@
+#include "app/legend_form.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <fstream>
+
+#include "app/clickable_label.h"
+#include "app/color_button.h"
+#include "app/message_dialog.h"
+#include "audio/audio_device.h"
+#include "utils/file_names.h"
+
+namespace sonorith {
+namespace {
+
+constexpr const char* kNoneTemplate = "Profession/demo4.php?word=%word%;0;false;true;true";
+
+template <typename W>
+W* Named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+}  // namespace
+
+TLegendForm::TLegendForm(const std::string& exe_dir, QWidget* main_window)
+    : QDialog(main_window, Qt::Tool), exe_dir_(exe_dir) {
+  setObjectName(QStringLiteral("TLegendForm"));
+  setWindowTitle(QStringLiteral(" (F1) Help Window"));
+  setModal(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSpacing(6);
+
+  auto* legend = new QGroupBox(QStringLiteral("Legend"), this);
+  auto* grid = new QGridLayout(legend);
+  struct Sample {
+    TColorButton** button;
+    const char* name;
+    const char* text;
+  } samples[] = {
+      {&m_btn_letters, "m_btn_letters", "Letters : These letters are pronounced in the most basic form."},
+      {&m_btn_silent_letters, "m_btn_silent_letters", "Silent Letters : These letters are not pronounced. "},
+      {&m_btn_pattern_letters, "m_btn_pattern_letters", "Pattern Letters: The rules apply. See the tips."},
+      {&m_btn_except_letters, "m_btn_except_letters", "Exception Letters: The usual rules do not apply."},
+      {&m_btn_hint_letters, "m_btn_hint_letters",
+       "Hint Letters: These letters offer hints for the pattern or exception letters."},
+  };
+  int row = 0;
+  for (const auto& s : samples) {
+    *s.button = new TColorButton(QString::fromLatin1(s.name), QString(), legend);
+    (*s.button)->setFixedSize(28, 22);
+    (*s.button)->setFocusPolicy(Qt::NoFocus);
+    grid->addWidget(*s.button, row, 0);
+    auto* label = new QLabel(QString::fromLatin1(s.text), legend);
+    label->setWordWrap(true);
+    grid->addWidget(label, row++, 1);
+  }
+  m_btn_schwa_letters = new TColorButton(QStringLiteral("m_btn_schwa_letters"), QString(), legend);
+  m_btn_schwa_letters->setFixedSize(28, 22);
+  m_btn_schwa_letters->setFocusPolicy(Qt::NoFocus);
+  grid->addWidget(m_btn_schwa_letters, row, 0);
+  auto* schwa_row = new QHBoxLayout;
+  m_lb_schwa_letters =
+      new TClickableLabel(QStringLiteral("m_lb_schwa_letters"), QStringLiteral("Schwa Letters:"), legend);
+  schwa_row->addWidget(m_lb_schwa_letters);
+  schwa_row->addWidget(new QLabel(QStringLiteral("a, e, i, o, or u that sound like \"a\" in"), legend));
+  m_lb_ago = new TClickableLabel(QStringLiteral("m_lb_ago"), QStringLiteral("ago."), legend);
+  schwa_row->addWidget(m_lb_ago);
+  schwa_row->addStretch();
+  grid->addLayout(schwa_row, row++, 1);
+  m_lb_warning = Named(
+      new QLabel(QStringLiteral("Note: The colors in two vowels rules have different meanings."), legend),
+      "m_lb_warning");
+  m_lb_warning->setWordWrap(true);
+  m_lb_warning->hide();
+  grid->addWidget(m_lb_warning, row++, 0, 1, 2);
+  layout->addWidget(legend);
+
+  auto* record = new QGroupBox(QStringLiteral("Record"), this);
+  auto* record_layout = new QHBoxLayout(record);
+  m_btn_record = Named(new QPushButton(QStringLiteral("F2"), record), "m_btn_record");
+  m_btn_record->setToolTip(QStringLiteral("Record your voice"));
+  m_btn_stop = Named(new QPushButton(QStringLiteral("F3"), record), "m_btn_stop");
+  m_btn_stop->setToolTip(QStringLiteral("Stop"));
+  m_btn_play = Named(new QPushButton(QStringLiteral("F4"), record), "m_btn_play");
+  m_btn_play->setToolTip(QStringLiteral("Play your recording"));
+  m_img_enable_microphone =
+      Named(new QLabel(QStringLiteral("\u25CF REC"), record), "m_img_enable_microphone");
+  m_img_enable_microphone->setStyleSheet(QStringLiteral("color: #c0392b; font-weight: bold;"));
+  m_img_enable_microphone->hide();
+  m_img_disable_microphone = Named(new QLabel(QStringLiteral("\u25CB"), record), "m_img_disable_microphone");
+  m_cb_save_voice = Named(new QCheckBox(QStringLiteral("Save to a file"), record), "m_cb_save_voice");
+  m_cb_save_as_the_word =
+      Named(new QCheckBox(QStringLiteral("Save as the word"), record), "m_cb_save_as_the_word");
+  m_cb_save_as_the_word->setChecked(true);
+  for (QWidget* w : {static_cast<QWidget*>(m_btn_record), static_cast<QWidget*>(m_btn_stop),
+                     static_cast<QWidget*>(m_btn_play), static_cast<QWidget*>(m_img_enable_microphone),
+                     static_cast<QWidget*>(m_img_disable_microphone)})
+    record_layout->addWidget(w);
+  auto* save_column = new QVBoxLayout;
+  save_column->addWidget(m_cb_save_voice);
+  save_column->addWidget(m_cb_save_as_the_word);
+  record_layout->addLayout(save_column);
+  record_layout->addStretch();
+  layout->addWidget(record);
+
+  auto* other = new QGroupBox(QStringLiteral("Other Settings"), this);
+  auto* other_layout = new QGridLayout(other);
+  m_cb_APA = Named(new QCheckBox(QStringLiteral("Apply APA"), other), "m_cb_APA");
+  m_cb_display_hidden_words =
+      Named(new QCheckBox(QStringLiteral("Display Hidden Words"), other), "m_cb_display_hidden_words");
+  m_cb_display_tips = Named(new QCheckBox(QStringLiteral("Display Tips"), other), "m_cb_display_tips");
+  m_cb_display_tips->hide();
+  m_cb_pic_type = Named(new QComboBox(other), "m_cb_pic_type");
+  m_cb_pic_type->setToolTip(QStringLiteral("Online resources"));
+  other_layout->addWidget(m_cb_APA, 0, 0);
+  other_layout->addWidget(m_cb_display_hidden_words, 0, 1);
+  other_layout->addWidget(m_cb_display_tips, 0, 2);
+  other_layout->addWidget(m_cb_pic_type, 1, 0, 1, 3);
+  layout->addWidget(other);
+
+  m_label_tip = Named(new QLabel(this), "m_label_tip");
+  m_label_tip->setWordWrap(true);
+  m_label_tip->setMinimumHeight(34);
+  m_label_tip->setFrameShape(QFrame::StyledPanel);
+  layout->addWidget(m_label_tip);
+
+  ReadResourceList();
+
+  connect(m_cb_APA, &QCheckBox::clicked, this, &TLegendForm::apaClicked);
+  connect(m_cb_display_hidden_words, &QCheckBox::clicked, this, &TLegendForm::displayHiddenWordsClicked);
+  connect(m_cb_display_tips, &QCheckBox::clicked, this, &TLegendForm::displayTipsClicked);
+  connect(m_cb_pic_type, &QComboBox::currentIndexChanged, this, &TLegendForm::resourceChanged);
+  connect(m_cb_save_as_the_word, &QCheckBox::clicked, this, [this](bool on) {
+    if (on) m_cb_save_voice->setChecked(false);
+  });
+  connect(m_cb_save_voice, &QCheckBox::clicked, this, [this](bool on) {
+    if (on) m_cb_save_as_the_word->setChecked(false);
+  });
+  connect(m_lb_schwa_letters, &TClickableLabel::clicked, this, [this] {
+    Audio().SndPlaySound(FindFileNoCase(JoinPath(exe_dir_, "Sounds"), "Schwa_Sound.wav"), true);
+  });
+  connect(m_lb_ago, &TClickableLabel::clicked, this,
+          [this] { Audio().SndPlaySound(ResolvePathNoCase(exe_dir_, "Sounds/Samples/ago.wav"), true); });
+  for (QPushButton* b : {m_btn_record, m_btn_stop, m_btn_play}) {
+    int key = b == m_btn_record ? Qt::Key_F2 : b == m_btn_stop ? Qt::Key_F3 : Qt::Key_F4;
+    connect(b, &QPushButton::clicked, this, [this, key] { Q_EMIT keyForwarded(key); });
+  }
+}
+
+void TLegendForm::ReadResourceList() {
+  m_cb_pic_type->addItem(QStringLiteral("None"));
+  templates_["None"] = kNoneTemplate;
+  std::ifstream in(FindFileNoCase(exe_dir_, "Dorvoweb.inf"), std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.size() > 255) line.resize(255);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    std::string name = line.substr(0, eq);
+    std::string value = line.substr(eq + 1);
+    if (!name.empty() && name[0] == '*') {
+      templates_[name.substr(1)] = value;  // usable by name, not listed
+      continue;
+    }
+    if (templates_.find(name) == templates_.end() || m_cb_pic_type->findText(Q(name)) < 0)
+      m_cb_pic_type->addItem(Q(name));
+    templates_[name] = value;
+  }
+  m_cb_pic_type->setCurrentIndex(0);
+}
+
+void TLegendForm::SetTip(const QString& text) { m_label_tip->setText(text); }
+
+QString TLegendForm::Tip() const { return m_label_tip->text(); }
+
+bool TLegendForm::FormKeyDown(int key, Qt::KeyboardModifiers) {
+  switch (key) {
+    case Qt::Key_F1:
+      Q_EMIT closedByUser();
+      return true;
+    case Qt::Key_F2:
+    case Qt::Key_F3:
+    case Qt::Key_F4:
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+      Q_EMIT keyForwarded(key);
+      return key >= Qt::Key_F2;
+    default:
+      return false;
+  }
+}
+
+void TLegendForm::closeEvent(QCloseEvent* event) {
+  Q_EMIT closedByUser();
+  QDialog::closeEvent(event);
+}
+
+void TLegendForm::keyPressEvent(QKeyEvent* event) {
+  if (!FormKeyDown(event->key(), event->modifiers())) QDialog::keyPressEvent(event);
+}
+
+}  // namespace sonorith

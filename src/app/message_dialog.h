@@ -1,0 +1,51 @@
+#pragma once
+// The one way the program shows messages and asks questions, and where every
+// dialog is placed. Tests replace the modal parts with interceptors so that no
+// dialog waits for a click.
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+
+namespace sonorith {
+
+class TFormMessage : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFormMessage(QWidget* owner);
+  QLabel* m_message;
+};
+
+// Places the dialog centred over the owner (or the screen) and inside the screen.
+void CenterOverOwner(QWidget* owner, QWidget* dialog, bool use_owner = true);
+
+// Caption " " + title, the text in the message label; modal.
+void ShowMessageDialog(QWidget* owner, const QString& title, const QString& text);
+void ShowMessageDialog(QWidget* owner, const std::string& title, const std::string& text);
+// A Yes/No question; true for Yes.
+bool AskYesNo(QWidget* owner, const QString& title, const QString& text);
+// Runs a dialog modally after centring it; returns its result code.
+int ExecModal(QWidget* owner, QDialog* dialog);
+
+// Test hooks: when set, they stand in for the modal dialogs.
+using MessageInterceptor = std::function<void(const QString& title, const QString& text)>;
+using QuestionInterceptor = std::function<bool(const QString& title, const QString& text)>;
+using DialogInterceptor = std::function<int(QDialog* dialog)>;
+void SetMessageInterceptor(MessageInterceptor interceptor);
+void SetQuestionInterceptor(QuestionInterceptor interceptor);
+void SetDialogInterceptor(DialogInterceptor interceptor);
+
+// Routes the core's messages to ShowMessageDialog over the given window; messages
+// raised on a worker thread are shown by the GUI thread.
+void InstallMessageSink(QWidget* owner);
+
+// Text conversions between the core's 8-bit strings and Qt.
+inline QString Q(const std::string& s) {
+  return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string S(const QString& s) { return s.toLocal8Bit().toStdString(); }
+
+}  // namespace sonorith

@@ -1,0 +1,21 @@
+#include "web/downloading_sound_form.h"
+
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+#include "web/cpp_web_browser.h"
+
+namespace sonorith {
+
+TDownloadingSoundForm::TDownloadingSoundForm(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TDownloadingSoundForm"));
+  resize(640, 420);
+  auto* layout = new QVBoxLayout(this);
+  m_browser_sound_center = new TCppWebBrowser(QStringLiteral("m_browser_sound_center"), this);
+  layout->addWidget(m_browser_sound_center, 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
+  layout->addWidget(buttons);
+}
+
+}  // namespace sonorith

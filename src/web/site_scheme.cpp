@@ -1,0 +1,68 @@
+#include "web/site_scheme.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+
+#include "app/message_dialog.h"
+#include "utils/file_names.h"
+
+namespace sonorith {
+namespace {
+
+const QByteArray kScheme = QByteArrayLiteral("sonorith");
+
+class SiteHandler : public QWebEngineUrlSchemeHandler {
+ public:
+  SiteHandler(const QString& folder, QObject* parent) : QWebEngineUrlSchemeHandler(parent), folder_(folder) {}
+
+  void requestStarted(QWebEngineUrlRequestJob* job) override {
+    QString path = job->requestUrl().path();
+    // Only plain relative names below the site folder; ".." never leaves it.
+    QString relative = path.startsWith(QLatin1Char('/')) ? path.mid(1) : path;
+    QByteArray data;
+    QByteArray mime = QByteArrayLiteral("text/html");
+    std::string resolved;
+    if (!relative.contains(QStringLiteral("..")) && !relative.isEmpty())
+      resolved = ResolvePathNoCase(S(folder_), S(relative));
+    QFile file(Q(resolved));
+    if (!resolved.empty() && QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly)) {
+      data = file.readAll();
+      mime = QMimeDatabase().mimeTypeForFile(file.fileName()).name().toLatin1();
+      if (relative.endsWith(QStringLiteral(".php"))) mime = QByteArrayLiteral("text/html");
+    } else {
+      data = QByteArrayLiteral(
+          "<html><body style='font-family:DejaVu Sans,sans-serif;color:#335;background:#f7f9fc;"
+          "margin:24px'><h3>Sonorith</h3><p>This lesson page is not available offline.</p></body></html>");
+    }
+    auto* buffer = new QBuffer(job);
+    buffer->setData(data);
+    job->reply(mime, buffer);
+  }
+
+ private:
+  QString folder_;
+};
+
+}  // namespace
+
+void RegisterSiteScheme() {
+  QWebEngineUrlScheme scheme(kScheme);
+  scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+  scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed |
+                  QWebEngineUrlScheme::CorsEnabled);
+  QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+void InstallSiteSchemeHandler(const QString& site_folder) {
+  QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+  if (profile->urlSchemeHandler(kScheme)) return;
+  profile->installUrlSchemeHandler(kScheme, new SiteHandler(site_folder, profile));
+}
+
+}  // namespace sonorith
