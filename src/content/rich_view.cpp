@@ -95,9 +95,13 @@ TRichView::TRichView(QWidget* parent)
 TRVStyle* TRichView::Style() const { return style_ ? style_.data() : own_style_; }
 
 void TRichView::SetStyle(TRVStyle* style) {
-  if (style_) disconnect(style_, &TRVStyle::changed, this, &TRichView::Format);
+  if (style_ && style_ != own_style_) disconnect(style_, nullptr, this, nullptr);
   style_ = style ? style : own_style_;
-  connect(style_, &TRVStyle::changed, this, &TRichView::Format);
+  if (style_ != own_style_) {
+    connect(style_, &TRVStyle::changed, this, &TRichView::Format);
+    // A shared style that goes away leaves the view with its own.
+    connect(style_, &QObject::destroyed, this, &TRichView::Format);
+  }
   Format();
 }
 
@@ -135,6 +139,7 @@ void TRichView::Format() {
   for (const Item& item : std::as_const(items_)) {
     QTextBlockFormat block;
     block.setAlignment(Qt::AlignHCenter);
+    block.setLineHeight(115, QTextBlockFormat::ProportionalHeight);
     QTextCharFormat chars;
     chars.setFont(style->Font(item.is_break ? 0 : item.style));
     chars.setForeground(style->Color(item.is_break ? 0 : item.style));
@@ -142,8 +147,8 @@ void TRichView::Format() {
       // An empty block with a trailing ruler: a short horizontal line between paragraphs.
       block.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                         QTextLength(QTextLength::PercentageLength, 50));
-      block.setTopMargin(2);
-      block.setBottomMargin(2);
+      block.setTopMargin(4);
+      block.setBottomMargin(4);
     } else if (item.style == 4 || item.style == 5) {
       chars.setAnchor(true);
       chars.setAnchorHref(QStringLiteral("%1:%2").arg(QLatin1String(kLinkScheme)).arg(links_.size()));

@@ -69,6 +69,17 @@ class RichViewTest : public QObject {
     QVERIFY(CountPixels(shot, shot.rect(), QColor(0, 128, 128)) > 50);
   }
 
+  void showsParagraphBreaksAsRules() {
+    // The long "a" vowel tip has three paragraphs: two rules between them.
+    sonorith::RenderTipText(*view_, tables_.Tip(*sonorith::VowelRow(0)));
+    int rules = 0;
+    for (QTextBlock b = view_->document()->firstBlock(); b.isValid(); b = b.next())
+      if (b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) ++rules;
+    QCOMPARE(rules, 2);
+    QCOMPARE(view_->LinkCount(), 5);
+    QVERIFY(view_->grab().save(QStringLiteral(SONORITH_SCREENSHOT_DIR "/rich_view_vowel_long_a.png")));
+  }
+
   void clickingALinkReportsItsIndex() {
     QSignalSpy clicked(view_, &TRichView::linkClicked);
     for (int index : {2, 7, 0}) {
@@ -116,6 +127,13 @@ class RichViewTest : public QObject {
     QImage shot = view_->viewport()->grab().toImage();
     QVERIFY(CountPixels(shot, view_->LinkRect(1), QColor(0, 128, 0)) > 5);
     QCOMPARE(CountPixels(shot, view_->LinkRect(1), QColor(0, 0, 128)), 0);
+    {
+      TRVStyle short_lived;
+      view_->SetStyle(&short_lived);
+    }
+    // Back to the view's own style, which still follows its settings.
+    view_->Style()->SetColor(4, QColor(128, 0, 128));
+    QVERIFY(CountPixels(view_->viewport()->grab().toImage(), view_->LinkRect(1), QColor(128, 0, 128)) > 5);
   }
 
   void aLongTipScrollsAndAnEmptyOneShowsNothing() {
