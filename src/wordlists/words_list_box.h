@@ -1,10 +1,13 @@
 #pragma once
-// The word-list control of every lesson and learner's list.
+// The word-list control of every lesson and learner's list: a list widget over
+// the word-list model, whose operations it offers under their own names.
 #include <QListWidget>
+
+#include "wordlists/word_list.h"
 
 namespace sonorith {
 
-class TWordsListBox : public QListWidget {
+class TWordsListBox : public QListWidget, public WordList {
   Q_OBJECT
  public:
   explicit TWordsListBox(const QString& name, QWidget* parent = nullptr);
