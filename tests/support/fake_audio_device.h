@@ -2,6 +2,7 @@
 // A recording stand-in for the audio device and the sleeper: logs every call,
 // plays nothing, waits for nothing.
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -33,24 +34,81 @@ class FakeAudioDevice : public AudioDevice {
     return Record(std::string("SndPlaySound ") + (async ? "async " : "sync ") + path);
   }
   void StopSound() override { Record("StopSound"); }
-  // "open" answers 0 for an existing file and 263 otherwise; everything else 0.
+  // "open" answers 0 for an existing file and 263 otherwise (or what SetOpenResult
+  // gave for the path); a command given to SetResult answers that; everything else 0.
   int SendString(const std::string& command) override {
     Record(command);
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto fixed = results_.find(command);
+    if (fixed != results_.end()) return fixed->second;
     if (command.rfind("open \"", 0) == 0) {
       auto end = command.find('"', 6);
-      return end != std::string::npos && FileExists(command.substr(6, end - 6)) ? 0 : 263;
+      if (end == std::string::npos) return 263;
+      std::string path = command.substr(6, end - 6);
+      auto preset = open_results_.find(path);
+      if (preset != open_results_.end()) return preset->second;
+      return FileExists(path) ? 0 : 263;
     }
     return 0;
   }
 
+  // Only the command strings, in order (no system-sound calls).
+  std::vector<std::string> Commands() const {
+    std::vector<std::string> commands;
+    for (auto& entry : Log())
+      if (entry.rfind("PlaySound ", 0) != 0 && entry.rfind("SndPlaySound ", 0) != 0 && entry != "StopSound")
+        commands.push_back(entry);
+    return commands;
+  }
+  // The result of "open" for this exact path, whether the file exists or not.
+  void SetOpenResult(const std::string& path, int result) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    open_results_[path] = result;
+  }
+  // The result of this exact command string.
+  void SetResult(const std::string& command, int result) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    results_[command] = result;
+  }
+  // A blocking SndPlaySound of this path "lasts" ms: nothing waits, the time is added
+  // to BlockedMs() so a test can check how a caller paced itself.
+  void SetDurationMs(const std::string& path, long ms) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    durations_[path] = ms;
+  }
+  long BlockedMs() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return blocked_ms_;
+  }
+  // Runs after each call is logged, with its log entry, on the calling thread.
+  void OnCall(std::function<void(const std::string&)> hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    on_call_ = std::move(hook);
+  }
+
  private:
   bool Record(std::string entry) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    log_.push_back(std::move(entry));
+    std::function<void(const std::string&)> hook;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      static const std::string kSync = "SndPlaySound sync ";
+      if (entry.rfind(kSync, 0) == 0) {
+        auto d = durations_.find(entry.substr(kSync.size()));
+        if (d != durations_.end()) blocked_ms_ += d->second;
+      }
+      log_.push_back(entry);
+      hook = on_call_;
+    }
+    if (hook) hook(entry);
     return true;
   }
   mutable std::mutex mutex_;
   std::vector<std::string> log_;
+  std::map<std::string, int> open_results_;
+  std::map<std::string, int> results_;
+  std::map<std::string, long> durations_;
+  long blocked_ms_ = 0;
+  std::function<void(const std::string&)> on_call_;
   AudioDevice* previous_ = nullptr;
 };
 
@@ -73,6 +131,12 @@ class FakeSleeper : public Sleeper {
   std::vector<int> Sleeps() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return sleeps_;
+  }
+  int TotalSeconds() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int total = 0;
+    for (int s : sleeps_) total += s;
+    return total;
   }
   // Called with the index of each sleep (0 for the first).
   void OnSleep(std::function<void(int)> hook) {
