@@ -27,11 +27,21 @@ std::string MarkedWordOfEntry(const std::string& entry) {
 std::string PlainWordOfEntry(const std::string& entry) { return WithoutSymbols(MarkedWordOfEntry(entry)); }
 
 int WordLengthOfLine(const std::string& line) {
-  std::string t = WithoutSymbols(line);
-  if (!t.empty() && t[0] == '~') t.erase(0, 1);
-  size_t end = t.find('+');
-  if (end == npos) end = t.find('.');
-  return static_cast<int>(end == npos ? t.size() : end);
+  // Counts the unmarked characters without building the unmarked text.
+  int length = 0, up_to_dot = -1;
+  bool first = true;
+  for (char c : line) {
+    if (IsMarkCharacter(c)) continue;
+    if (first && c == '~') {
+      first = false;
+      continue;
+    }
+    first = false;
+    if (c == '+') return length;
+    if (c == '.' && up_to_dot < 0) up_to_dot = length;
+    ++length;
+  }
+  return up_to_dot >= 0 ? up_to_dot : length;
 }
 
 std::string SoundNameOfLine(const std::string& line) {

@@ -1,6 +1,8 @@
 #include "wordlists/word_list.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <unordered_set>
 
 #include "utils/atomic_file.h"
@@ -17,7 +19,24 @@ namespace {
 
 constexpr auto npos = std::string::npos;
 
-bool TextLess(const std::string& a, const std::string& b) { return LessNoCase(a, b); }
+// Items run ascending ignoring ASCII case; texts equal but for case by byte order.
+int CompareItemTexts(const std::string& a, const std::string& b) {
+  static const auto kLower = [] {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return table;
+  }();
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char x = kLower[static_cast<unsigned char>(a[i])];
+    const unsigned char y = kLower[static_cast<unsigned char>(b[i])];
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return a.compare(b);
+}
+
+bool TextLess(const std::string& a, const std::string& b) { return CompareItemTexts(a, b) < 0; }
 
 bool IsMarkerFile(const std::string& name) { return name == "detectx1.wav" || name == "detectx2.wav"; }
 
@@ -63,31 +82,54 @@ struct WordList::Placement {
   Entry entry;
 };
 
-// Entries a listing builds before they replace the list's own.
+// Entries a listing builds before they replace the list's own. Placing is
+// cheap; Finish sorts once and drops the repeated entries, so loading stays
+// n log n however many lines a file has.
 struct WordList::Buffer {
   std::vector<Entry> items;
-  std::unordered_set<std::string> present;
+  std::vector<bool> unless_present;  // per item: dropped when an identical one came before
   std::vector<Entry> set_aside;
 
-  void Place(const Placement& p) {
+  void Place(Placement p) {
     switch (p.kind) {
       case Placement::kList:
-        items.push_back(p.entry);
-        present.insert(p.entry.text);
-        break;
       case Placement::kListUnlessPresent:
-        if (present.insert(p.entry.text).second) items.push_back(p.entry);
+        items.push_back(std::move(p.entry));
+        unless_present.push_back(p.kind == Placement::kListUnlessPresent);
         break;
       case Placement::kSetAside:
-        set_aside.push_back(p.entry);
+        set_aside.push_back(std::move(p.entry));
         break;
       default:
         break;
     }
   }
-  // One sort at the end keeps loading n log n.
+
   void Finish(bool sorted) {
-    if (sorted) std::sort(items.begin(), items.end(), ItemLess);
+    std::vector<Entry> kept;
+    kept.reserve(items.size());
+    if (sorted) {
+      std::vector<size_t> order(items.size());
+      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+      // Identical texts end up side by side in the order they were placed.
+      std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        int c = CompareItemTexts(items[a].text, items[b].text);
+        return c < 0 || (c == 0 && a < b);
+      });
+      for (size_t k = 0; k < order.size(); ++k) {
+        const size_t i = order[k];
+        if (unless_present[i] && !kept.empty() && kept.back().text == items[i].text) continue;
+        kept.push_back(std::move(items[i]));
+      }
+    } else {
+      std::unordered_set<std::string_view> seen;
+      seen.reserve(items.size());
+      std::vector<size_t> keep;
+      for (size_t i = 0; i < items.size(); ++i)
+        if (seen.insert(items[i].text).second || !unless_present[i]) keep.push_back(i);
+      for (size_t i : keep) kept.push_back(std::move(items[i]));
+    }
+    items = std::move(kept);
   }
 };
 
@@ -340,7 +382,7 @@ std::string WordList::ListWordsLocked(const std::string& index_file, const std::
       if (p.kind == Placement::kUnbalanced || p.kind == Placement::kFiltered)
         kept.push_back(std::move(line));
       else
-        buffer.Place(p);
+        buffer.Place(std::move(p));
     } else if (sound_.IsFileExist(SoundNameOfLine(line))) {
       other.push_back(std::move(line));
     } else {
@@ -691,7 +733,7 @@ void WordList::ShowOrHideAll(bool hide, Effects& fx) {
       if (p.kind == Placement::kFiltered || p.kind == Placement::kUnbalanced)
         kept_lines_.push_back(line);
       else
-        buffer.Place(p);
+        buffer.Place(std::move(p));
     }
     buffer.Finish(sorted_);
     items_ = std::move(buffer.items);

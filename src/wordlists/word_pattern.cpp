@@ -190,15 +190,15 @@ void KeepBasicLetters(std::string& word) {
 }
 
 bool MatchFormat(const std::string& line, const std::string& format) {
-  const std::string s = WithoutHiddenGroups(line);
   const size_t d = format.find('*');
   const size_t e = format.rfind('*');
   if (d != npos && e != npos && e > d) {
     const char open = format[d + 1];
     const char close = format[e - 1];
-    if (MatchBrackets(open, close)) return MatchGroupForm(s, open, close, format.substr(d + 1, e - d - 1));
+    if (MatchBrackets(open, close))
+      return MatchGroupForm(WithoutHiddenGroups(line), open, close, format.substr(d + 1, e - d - 1));
   }
-  if (!IsSimpleExpression(format)) return MatchPiecesInOrder(s, format);
+  if (!IsSimpleExpression(format)) return MatchPiecesInOrder(WithoutHiddenGroups(line), format);
   if (EqualsNoCase(format, "*.wav")) return true;
   return MatchPlainForm(line, format);
 }

@@ -132,6 +132,11 @@ TEST_F(WordListTest, DuplicateLinesGiveOneItemButHiddenDuplicatesStayWhenDisplay
   list_.ListWords(path, "");
   EXPECT_EQ(list_.Items(),
             (Lines{"[a]cake_c[a]ke.wav-", "|[ai]mail_|m[ai]l.wav-", "|[ai]mail_|m[ai]l.wav-"}));
+
+  // A word whose sound is back is added without looking for its twin; a plain
+  // line only when no identical item came before it.
+  list_.ListWords(WriteIndex("twins.idx", {"~pan.wav", "pan.wav", "cat.wav", "~cat.wav"}), "");
+  EXPECT_EQ(list_.Items(), (Lines{"cat.wav", "cat.wav", "pan.wav"}));
 }
 
 TEST_F(WordListTest, WordLengthLimits) {
