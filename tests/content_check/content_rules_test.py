@@ -1,0 +1,342 @@
+"""Rules of the demo-content generator and of the content check, on small fixtures.
+
+Run with: python3 -m unittest discover -s tests/content_check -p "*_test.py"
+"""
+
+import array
+import io
+import json
+import os
+import stat
+import sys
+import tempfile
+import unittest
+import wave
+from contextlib import redirect_stdout
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.environ.get("SONORITH_SOURCE_DIR", os.path.dirname(os.path.dirname(HERE)))
+sys.path.insert(0, os.path.join(SOURCE, "scripts", "demo"))
+sys.path.insert(0, HERE)
+
+import check_demo_content as check  # noqa: E402
+import make_demo_content as gen  # noqa: E402
+
+
+def write_wav(path, samples, rate=22050):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(array.array("h", samples).tobytes())
+
+
+def tone(seconds=0.2, peak=8000):
+    n = int(22050 * seconds)
+    return [peak if (i // 20) % 2 else -peak for i in range(n)]
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data.encode("utf-8") if isinstance(data, str) else data)
+
+
+class MarksTest(unittest.TestCase):
+    def test_word_marks(self):
+        cases = [
+            ("c[a]k{e}", True), ("{@k}n[ow]", True), ("p[a]p#e%r", True), ("r$e%[c]", True),
+            ("(ei){gh}t", True), ("cake", True),
+            ("c[a]ke]", False),    # closes nothing
+            ("c[a)ke", False),     # closed by the wrong mark
+            ("c[ake", False),      # never closed
+            ("[a(b)]", False),     # nested
+            ("c[]ke", False),      # empty group
+            ("p#e]r", False),      # schwa letters close with %
+            ("n@ow", False),       # @ only after {
+            ("c[A]ke", False),     # capitals would name another sound file
+            ("ca ke", False),
+        ]
+        for word, good in cases:
+            with self.subTest(word=word):
+                self.assertEqual(check.check_marks(word) == [], good, check.check_marks(word))
+
+    def test_word_lines(self):
+        self.assertEqual(check.parse_line("|b[a]t.wav=bet,bit"), (True, "b[a]t", "", ["bet", "bit"]))
+        self.assertEqual(check.parse_line("r(ea)d+past.wav=read,*"), (False, "r(ea)d", "past", ["read", "*"]))
+        for bad in ["cake", "c.a.wav", "cake.wav=Bet", "cake.wav=be t", "read+Past.wav", "cake.wave"]:
+            with self.subTest(line=bad):
+                self.assertIsInstance(check.parse_line(bad), str)
+
+    def test_words_an_index_line_needs(self):
+        self.assertEqual(gen.words_of_index_line("|c[a]k{e}.wav=cat,*"), ["cake", "cat"])
+        self.assertEqual(gen.words_of_index_line("r(ea)d+past.wav=r[e]d"), ["read+past", "red"])
+        self.assertEqual(gen.words_of_index_line("{@k}n[ow].wav"), ["know"])
+
+    def test_index_lines_are_read_as_the_program_reads_them(self):
+        data = b"c [a] ke.wav\r\n\x01m[ai]l.wav\n\nlast.wav"
+        self.assertEqual(gen.index_lines(data), ["c[a]ke.wav", "m[ai]l.wav"])
+
+    def test_list_file_words(self):
+        self.assertEqual(gen.list_file_words(b"Cake+1\n pie\tTea"), ["cake", "pie", "tea"])
+        self.assertEqual(gen.list_file_words(b"\n\n+x\n"), [])
+
+    def test_sound_names_stay_inside_the_samples_folder(self):
+        for bad in ["", ".", "..", "../x", "a/b", "a\\b", "x~y", ".hidden", "a\nb"]:
+            with self.subTest(name=bad):
+                with self.assertRaises(gen.ContentError):
+                    gen.check_sound_name(bad, "test")
+        gen.check_sound_name("read+past", "test")
+        gen.check_sound_name("don't", "test")
+
+
+class TranscriptionTest(unittest.TestCase):
+    def test_ipa_to_apa(self):
+        table = gen.load_apa_table()
+        cases = [
+            ("kˈeɪk", "kˈāk"), ("kˈɑːɹ", "kˈär"), ("hˈɑːt", "hˈŏt"), ("tʃˈɜːtʃ", "chˈûrch"),
+            ("ðˈɪs", "dhˈĭs"), ("kjˈuːt", "kyˈo͞ot"), ("ɐbˈaʊt", "əbˈout"), ("sˈɪŋɚ", "sˈĭngər"),
+            ("ˈaɪs kɹˈiːm", "ˈīs krˈēm"),
+        ]
+        for ipa, apa in cases:
+            with self.subTest(ipa=ipa):
+                self.assertEqual(gen.ipa_to_apa(ipa, table), apa)
+        with self.assertRaises(gen.ContentError):
+            gen.ipa_to_apa("kˈ☃k", table)
+
+
+class TrimTest(unittest.TestCase):
+    def test_silence_is_cut_with_small_margins(self):
+        rate = 22050
+        sound = [0] * 2000 + tone(0.1) + [0] * 9000
+        out = gen.trim_silence(array.array("h", sound).tobytes(), rate, 2)
+        kept = len(out) // 2
+        expected = len(tone(0.1)) + int(gen.TRIM_KEEP_BEFORE * rate) + int(gen.TRIM_KEEP_AFTER * rate)
+        self.assertEqual(kept, expected)
+
+    def test_sound_at_the_very_edges_is_kept_whole(self):
+        sound = tone(0.05)
+        out = gen.trim_silence(array.array("h", sound).tobytes(), 22050, 2)
+        self.assertEqual(len(out) // 2, len(sound))
+
+    def test_all_silence_gives_nothing(self):
+        self.assertIsNone(gen.trim_silence(array.array("h", [0, 5, -3] * 1000).tobytes(), 22050, 2))
+
+
+FAKE_ESPEAK = """#!{python}
+import array, sys, wave
+args = sys.argv[1:]
+if "--version" in args:
+    print("fake espeak 1.0")
+    sys.exit(0)
+text = sys.stdin.read()
+with open({log!r}, "a") as log:
+    log.write(text + "\\n")
+if "--ipa" in args:
+    for line in text.splitlines():
+        print(line.rstrip("."))
+    sys.exit(0)
+out = args[args.index("-w") + 1]
+silent = "silence" in text
+samples = [0] * 500 + [0 if silent else (4000 if i % 40 < 20 else -4000) for i in range(3000)] + [0] * 500
+with wave.open(out, "wb") as w:
+    w.setnchannels(1); w.setsampwidth(2); w.setframerate(22050)
+    w.writeframes(array.array("h", samples).tobytes())
+"""
+
+
+class GeneratorCacheTest(unittest.TestCase):
+    """Recordings are made again only when their input changes; stale ones go away."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.stage = os.path.join(self.tmp.name, "stage")
+        self.log = os.path.join(self.tmp.name, "spoken.log")
+        self.espeak = os.path.join(self.tmp.name, "espeak")
+        write(self.espeak, FAKE_ESPEAK.format(python=sys.executable, log=self.log))
+        os.chmod(self.espeak, os.stat(self.espeak).st_mode | stat.S_IXUSR)
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def spoken(self):
+        """What the fake eSpeak NG was asked to say since the last call."""
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log) as f:
+            texts = [line for line in f.read().split("\n") if line]
+        os.remove(self.log)
+        return sorted(texts)
+
+    def make(self, jobs):
+        return gen.make_sounds(self.espeak, self.stage, jobs, 2)
+
+    def test_only_changed_inputs_are_spoken_again(self):
+        jobs = [("Sounds/Samples/cake.wav", "cake", 175, 100), ("Sounds/Samples/read+past.wav", "[[r'Ed]]", 175, 100)]
+        self.assertEqual(self.make(jobs), 2)
+        self.assertEqual(self.spoken(), ["[[r'Ed]]", "cake"])
+        self.assertEqual(self.make(jobs), 0)
+        self.assertEqual(self.spoken(), [])
+        jobs[1] = ("Sounds/Samples/read+past.wav", "[[r'Ed]]", 150, 100)   # another rate
+        self.assertEqual(self.make(jobs), 1)
+        self.assertEqual(self.spoken(), ["[[r'Ed]]"])
+        os.remove(os.path.join(self.stage, "Sounds/Samples/cake.wav"))     # lost from the cache
+        self.assertEqual(self.make(jobs), 1)
+        self.assertEqual(self.spoken(), ["cake"])
+
+    def test_recordings_no_longer_wanted_are_removed(self):
+        self.make([("Sounds/Samples/cake.wav", "cake", 175, 100), ("Sounds/Samples/bake.wav", "bake", 175, 100)])
+        self.make([("Sounds/Samples/cake.wav", "cake", 175, 100)])
+        self.assertFalse(os.path.exists(os.path.join(self.stage, "Sounds/Samples/bake.wav")))
+        self.assertTrue(os.path.exists(os.path.join(self.stage, "Sounds/Samples/cake.wav")))
+
+    def test_a_silent_recording_fails_and_is_made_again_next_time(self):
+        jobs = [("Sounds/Samples/silence.wav", "silence", 175, 100)]
+        with self.assertRaises(gen.ContentError):
+            self.make(jobs)
+        self.spoken()
+        with self.assertRaises(gen.ContentError):
+            self.make(jobs)
+        self.assertEqual(self.spoken(), ["silence"])
+
+    def test_recordings_are_trimmed(self):
+        self.make([("Sounds/Samples/cake.wav", "cake", 175, 100)])
+        with wave.open(os.path.join(self.stage, "Sounds/Samples/cake.wav")) as w:
+            frames = w.getnframes()
+        self.assertLess(frames, 3000 + 500 + 500)
+        self.assertGreaterEqual(frames, 3000)
+
+    def test_transcriptions_stay_aligned_with_their_words(self):
+        texts = [f"word{i}" for i in range(gen.IPA_CHUNK + 7)]
+        self.assertEqual(gen.ipa_of(self.espeak, texts), texts)
+
+
+class LayoutTest(unittest.TestCase):
+    """The installation gets the new content without losing what the learner changed."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.stage = os.path.join(self.tmp.name, "stage")
+        self.dest = os.path.join(self.tmp.name, "Sonorith")
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def layout(self):
+        class Args:
+            stage, dest = self.stage, self.dest
+        with redirect_stdout(io.StringIO()) as out:
+            gen.layout(Args)
+        return out.getvalue()
+
+    def read(self, rel):
+        with open(os.path.join(self.dest, rel), encoding="utf-8", newline="") as f:
+            return f.read()
+
+    def test_layout(self):
+        write(os.path.join(self.stage, "dorvo.data"), "[UserInfo]\r\nType = A,\r\n")
+        write(os.path.join(self.stage, "IPA.data"), "cake~keɪk\n")
+        write(os.path.join(self.stage, "A/Vowels/x.idx"), "c[a]ke.wav\n")
+        write(os.path.join(self.stage, "Sounds/Samples/cake.wav"), "v1")
+        write(os.path.join(self.stage, "Sounds/Samples/old.wav"), "old")
+        write(os.path.join(self.stage, ".demo_content/sounds.json"), "{}")
+        self.layout()
+        self.assertEqual(self.read("A/Vowels/x.idx"), "c[a]ke.wav\n")
+        self.assertFalse(os.path.exists(os.path.join(self.dest, ".demo_content")))
+
+        # The learner's program rewrites dorvo.data; a download lands among the samples.
+        write(os.path.join(self.dest, "dorvo.data"), "[UserInfo]\r\nLogin = ann\r\n")
+        write(os.path.join(self.dest, "Sounds/Samples/downloaded.wav"), "mine")
+        # New content: every file changes, one recording is gone.
+        write(os.path.join(self.stage, "dorvo.data"), "[UserInfo]\r\nType = A,B,\r\n")
+        write(os.path.join(self.stage, "IPA.data"), "cake~kˈeɪk\n")
+        write(os.path.join(self.stage, "Sounds/Samples/cake.wav"), "v2")
+        os.remove(os.path.join(self.stage, "Sounds/Samples/old.wav"))
+        report = self.layout()
+
+        self.assertEqual(self.read("dorvo.data"), "[UserInfo]\r\nLogin = ann\r\n")   # kept
+        self.assertIn("kept dorvo.data", report)
+        self.assertEqual(self.read("IPA.data"), "cake~kˈeɪk\n")   # unchanged by the learner: updated
+        self.assertEqual(self.read("Sounds/Samples/cake.wav"), "v2")
+        self.assertFalse(os.path.exists(os.path.join(self.dest, "Sounds/Samples/old.wav")))
+        self.assertEqual(self.read("Sounds/Samples/downloaded.wav"), "mine")
+
+        # The learner's file stays theirs on later layouts too.
+        write(os.path.join(self.stage, "dorvo.data"), "[UserInfo]\r\nType = C,\r\n")
+        self.layout()
+        self.assertEqual(self.read("dorvo.data"), "[UserInfo]\r\nLogin = ann\r\n")
+
+    def test_a_removed_file_the_learner_changed_is_left(self):
+        write(os.path.join(self.stage, "A/Beginner.lst"), "cat\n")
+        self.layout()
+        write(os.path.join(self.dest, "A/Beginner.lst"), "cat\ndog\n")
+        os.remove(os.path.join(self.stage, "A/Beginner.lst"))
+        self.layout()
+        self.assertEqual(self.read("A/Beginner.lst"), "cat\ndog\n")
+
+    def test_a_missing_file_is_laid_out_again(self):
+        write(os.path.join(self.stage, "Skins/default.skn"), "QWidget {}")
+        self.layout()
+        os.remove(os.path.join(self.dest, "Skins/default.skn"))
+        self.layout()
+        self.assertEqual(self.read("Skins/default.skn"), "QWidget {}")
+
+
+class ExerciseCheckTest(unittest.TestCase):
+    """The content check reports the faults it is there to find."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.install = os.path.join(self.tmp.name, "Sonorith")
+        write(os.path.join(self.install, "A", "version"), "1.0\n")
+        for word, peak in [("cake", 8000), ("mail", 8000), ("hat", 8000), ("bet", 8000), ("hush", 100)]:
+            write_wav(os.path.join(self.install, "Sounds", "Samples", word + ".wav"), tone(peak=peak))
+        self.ipa = {"cake": "kˈeɪk", "mail": "mˈeɪl", "hat": "hˈæt", "pie": "pˈaɪ", "hush": "hˈʌʃ",
+                    "bake": "bˈeɪk"}
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def problems(self, text, exceptions=None):
+        write(os.path.join(self.install, "A", "Vowels", "long_a_sound.idx"), text)
+        report = check.Report()
+        samples = check.Folder(os.path.join(self.install, "Sounds", "Samples"), report)
+        check.check_exercise(self.install, "A", samples, check.Sounds(report), self.ipa, exceptions or {}, report)
+        return [p for p in report.problems
+                if ("long_a_sound.idx" in p or "exceptions" in p) and "fewer than" not in p]
+
+    def test_good_lines_pass(self):
+        self.assertEqual(self.problems("c[a]k{e}.wav=hat\n|m[ai]l.wav\n"), [])
+
+    def test_faults_are_reported(self):
+        cases = [
+            ("c[a]k{e}.wav\nm[ai]l.wav", "the last line has no line feed"),
+            ("b[a]k{e}.wav\n", "no recording Sounds/Samples/bake.wav"),
+            ("c[a]k{e}.wav=pie\n", "no recording Sounds/Samples/pie.wav"),
+            ("h[u]sh.wav\n", "is silent"),
+            ("h[a]t.wav\n", "lacks the long_a sound"),
+            ("c[a]k{e}}.wav\n", "closes nothing"),
+            ("c[a]ke.wav\nc[a]ke.wav\n", "repeats an earlier line"),
+            ("c [a]ke.wav\n", "blank"),
+            ("m[ai]l.wav\r\n", "carriage return"),
+            ("c[a]k{e}.wav\n", "has no hidden word"),
+        ]
+        for text, expected in cases:
+            with self.subTest(text=text):
+                found = self.problems(text)
+                self.assertTrue(any(expected in p for p in found), found)
+
+    def test_exceptions_must_stay_true(self):
+        key = ("Vowels/long_a_sound.idx", "hat")
+        self.assertEqual(self.problems("h[a]t.wav\n|c[a]k{e}.wav\n", {key: "reason"}), [])
+        stale = {("Vowels/long_a_sound.idx", "cake"): "reason"}
+        found = self.problems("|c[a]k{e}.wav\n", stale)
+        self.assertTrue(any("remove the exception" in p for p in found), found)
+        gone = {("Vowels/long_a_sound.idx", "steak"): "reason"}
+        found = self.problems("|c[a]k{e}.wav\n", gone)
+        self.assertTrue(any("not in that file" in p for p in found), found)
+
+
+if __name__ == "__main__":
+    unittest.main()
