@@ -71,6 +71,7 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   // 3. Members have their defaults (see the header); build the controls.
   BuildFrame();
   ConnectHandlers();
+  ConnectSettingsPage();
   // 4. Date pickers show today (they are created with today's date).
   // 5. Point the panes at their start pages.
   NavigateSite(m_web_browser, "");

@@ -186,7 +186,20 @@ class TMainForm : public QMainWindow {
   TColorButton* m_btn_hint_letters;
   TColorButton* m_btn_highlight_color;
   TColorButton* m_btn_hidden_color;
+  QPushButton* m_btn_default_settings;
   QListWidget* m_lb_skin_data;
+  QPushButton* m_btn_change_skin;
+  QCheckBox* m_cb_sound_1;
+  QCheckBox* m_cb_sound_2;
+  QLineEdit* m_ed_sec_sound_dir_1;
+  QLineEdit* m_ed_sec_sound_dir_2;
+  QToolButton* m_sb_find_sound_1;
+  QToolButton* m_sb_find_sound_2;
+  QToolButton* m_sb_browse_sound_1;
+  QToolButton* m_sb_browse_sound_2;
+  QSpinBox* m_ud_word_max;
+  QSpinBox* m_ud_word_min;
+  QSpinBox* m_ud_font_size;
   QCheckBox* m_cb_display_tips;
   QCheckBox* m_cb_display_hidden_words;
   QCheckBox* m_cb_display_legends;
@@ -236,6 +249,7 @@ class TMainForm : public QMainWindow {
   QDateEdit* m_date_reading_note;
   TWordsListBox* m_lwb_review_words;
   QComboBox* m_cb_review_words;
+  QSpinBox* m_ud_lesson_num;
   QTimer* m_ad_timers;
 
  public Q_SLOTS:
@@ -275,6 +289,7 @@ class TMainForm : public QMainWindow {
   QWidget* BuildExtrasPane();
   QWidget* BuildLowerPane();
   void ConnectHandlers();
+  void ConnectSettingsPage();
 
   // Start-up and shutdown (main_form.cpp).
   void FirstActivation();
@@ -302,6 +317,24 @@ class TMainForm : public QMainWindow {
   void SavePatternSettings();
   void ApplyColours();
   void OnDefaultSettingClick();
+  void OnShowColorDialog(TColorButton* button);
+  void OnSkinChangeClick();
+  void OnFontSizeClick();
+  void OnDisplayTipCheck();
+  void OnDisplayHiddenWordsCheck();
+  void SetSound1();
+  void SetSound2();
+  void OnSoundSource1Exit();
+  void OnSoundSource2Exit();
+  void OnSoundCheckClick();
+  void OnBrowserClick(int field);
+  void m_ed_word_maxminChange();
+  // Builds the sound directories from the Settings page and hands them to every list.
+  void ApplySoundDirectories(const std::vector<std::string>& requests);
+  void RefreshWordLists();
+  // Every word list of the window, and the lesson lists among them.
+  std::vector<TWordsListBox*> AllWordLists() const;
+  std::vector<TWordsListBox*> LessonLists() const;
   void LoadSkin(const std::string& skin_file);
   std::array<TColorButton*, 15> ColourButtons() const;
 
@@ -316,6 +349,9 @@ class TMainForm : public QMainWindow {
   std::string last_used_;
   int lesson_read_ = 0;
   bool loading_settings_ = false;
+  bool sound_detection_done_ = false;
+  std::vector<std::string> handed_directories_;
+  std::vector<std::string> handed_sounds_;
   bool farewell_shown_ = false;
   bool destroyed_ = false;
   int remembered_main_height_ = 349;

@@ -260,6 +260,10 @@ QWidget* TMainForm::BuildLowerPane() {
     action->setVisible(false);
     m_resource_buttons.push_back(action);
   }
+  m_tb_online_resources->addSeparator();
+  m_tb_online_resources->addWidget(new QLabel(QStringLiteral(" Lesson "), m_tb_online_resources));
+  m_ud_lesson_num = Counter(m_tb_online_resources, "m_ud_lesson_num", 0, 999, 0, "Choose a daily lesson");
+  m_tb_online_resources->addWidget(m_ud_lesson_num);
   browsers_layout->addWidget(m_tb_online_resources);
 
   m_pg_web_browsers = Named(new QTabWidget(browsers), "m_pg_web_browsers");

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedLayout>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -315,7 +316,9 @@ QWidget* TMainForm::BuildSettingsPage() {
   m_tb_settings = Named(new QWidget(MainPageControl), QStringLiteral("m_tb_settings"));
   auto* layout = new QHBoxLayout(m_tb_settings);
   layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(6);
 
+  // Colours of the lessons, the tips and the word lists.
   auto* colours = new QGroupBox(QStringLiteral("Colors"), m_tb_settings);
   auto* grid = new QGridLayout(colours);
   grid->setSpacing(3);
@@ -343,13 +346,67 @@ QWidget* TMainForm::BuildSettingsPage() {
   int i = 0;
   for (const auto& b : buttons) {
     *b.member = new TColorButton(QString::fromLatin1(b.name), QString::fromLatin1(b.caption), colours);
+    (*b.member)->setToolTip(QStringLiteral("Choose the color of ") +
+                            QString::fromLatin1(b.caption).toLower());
     grid->addWidget(*b.member, i / 3, i % 3);
     ++i;
   }
+  m_btn_default_settings = Named(new QPushButton(QStringLiteral("Default Settings"), colours),
+                                 QStringLiteral("m_btn_default_settings"));
+  grid->addWidget(m_btn_default_settings, i / 3 + 1, 0, 1, 3);
   layout->addWidget(colours, 3);
+
+  // Where the sounds come from.
+  auto* middle = new QVBoxLayout;
+  auto* sounds = new QGroupBox(QStringLiteral("Sound Directories"), m_tb_settings);
+  auto* sound_grid = new QGridLayout(sounds);
+  sound_grid->setSpacing(3);
+  auto sound_row = [&](int row, QCheckBox** box, QLineEdit** field, QToolButton** find, QToolButton** browse,
+                       int n) {
+    *box = Named(new QCheckBox(QStringLiteral("Sound %1").arg(n), sounds),
+                 QStringLiteral("m_cb_sound_%1").arg(n));
+    *field = Named(new QLineEdit(sounds), QStringLiteral("m_ed_sec_sound_dir_%1").arg(n));
+    (*field)->setPlaceholderText(n == 1 ? QStringLiteral("folder of the basic words disc")
+                                        : QStringLiteral("folder of the advanced words disc"));
+    *browse = Named(new QToolButton(sounds), QStringLiteral("m_sb_browse_sound_%1").arg(n));
+    (*browse)->setText(QStringLiteral("..."));
+    (*browse)->setToolTip(QStringLiteral("Choose the folder"));
+    *find = Named(new QToolButton(sounds), QStringLiteral("m_sb_find_sound_%1").arg(n));
+    (*find)->setText(QStringLiteral("Find the directory automatically"));
+    sound_grid->addWidget(*box, row, 0);
+    sound_grid->addWidget(*field, row, 1);
+    sound_grid->addWidget(*browse, row, 2);
+    sound_grid->addWidget(*find, row + 1, 1, 1, 2, Qt::AlignRight);
+  };
+  sound_row(0, &m_cb_sound_1, &m_ed_sec_sound_dir_1, &m_sb_find_sound_1, &m_sb_browse_sound_1, 1);
+  sound_row(2, &m_cb_sound_2, &m_ed_sec_sound_dir_2, &m_sb_find_sound_2, &m_sb_browse_sound_2, 2);
+  middle->addWidget(sounds);
+
+  auto* lengths = new QGroupBox(QStringLiteral("Words"), m_tb_settings);
+  auto* length_grid = new QGridLayout(lengths);
+  length_grid->setSpacing(3);
+  length_grid->addWidget(new QLabel(QStringLiteral("Word Max:"), lengths), 0, 0);
+  m_ud_word_max = Named(new QSpinBox(lengths), QStringLiteral("m_ud_word_max"));
+  m_ud_word_max->setRange(0, 20);
+  m_ud_word_max->setValue(20);
+  length_grid->addWidget(m_ud_word_max, 0, 1);
+  length_grid->addWidget(new QLabel(QStringLiteral("Word Min:"), lengths), 0, 2);
+  m_ud_word_min = Named(new QSpinBox(lengths), QStringLiteral("m_ud_word_min"));
+  m_ud_word_min->setRange(0, 20);
+  length_grid->addWidget(m_ud_word_min, 0, 3);
+  length_grid->addWidget(new QLabel(QStringLiteral("Font Size:"), lengths), 1, 0);
+  m_ud_font_size = Named(new QSpinBox(lengths), QStringLiteral("m_ud_font_size"));
+  m_ud_font_size->setRange(6, 24);
+  m_ud_font_size->setValue(10);
+  m_ud_font_size->setToolTip(QStringLiteral("The size of the letters in the word lists"));
+  length_grid->addWidget(m_ud_font_size, 1, 1);
+  middle->addWidget(lengths);
+  middle->addStretch();
+  layout->addLayout(middle, 3);
 
   auto* other = new QGroupBox(QStringLiteral("Display"), m_tb_settings);
   auto* other_layout = new QVBoxLayout(other);
+  other_layout->setSpacing(3);
   m_cb_display_tips =
       Named(new QCheckBox(QStringLiteral("Display Tips"), other), QStringLiteral("m_cb_display_tips"));
   m_cb_display_tips->setChecked(true);
@@ -363,6 +420,10 @@ QWidget* TMainForm::BuildSettingsPage() {
   other_layout->addWidget(new QLabel(QStringLiteral("Skins:"), other));
   m_lb_skin_data = Named(new QListWidget(other), QStringLiteral("m_lb_skin_data"));
   other_layout->addWidget(m_lb_skin_data, 1);
+  m_btn_change_skin =
+      Named(new QPushButton(QStringLiteral("Change"), other), QStringLiteral("m_btn_change_skin"));
+  m_btn_change_skin->setToolTip(QStringLiteral("Use the selected skin"));
+  other_layout->addWidget(m_btn_change_skin);
   layout->addWidget(other, 2);
   return m_tb_settings;
 }

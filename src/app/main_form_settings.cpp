@@ -3,15 +3,24 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 
+#include "app/clickable_label.h"
 #include "app/color_button.h"
 #include "app/legend_form.h"
 #include "app/main_form.h"
 #include "app/message_dialog.h"
+#include "app/sound_directories.h"
 #include "app/user_info.h"
 #include "app/user_settings.h"
+#include "app/win_color.h"
+#include "app/xi_panel.h"
 #include "utils/file_names.h"
+#include "wordlists/words_list_box.h"
 
 namespace sonorith {
 namespace {
@@ -88,7 +97,16 @@ void TMainForm::LoadSettings() {
     SaveSettings();
     return;
   }
-  stash_ = st;  // keys this window shows nowhere yet are written back as read
+  stash_ = st;  // keys this window shows nowhere are written back as read
+  if (st.sound_1_dir) {
+    m_ed_sec_sound_dir_1->setText(Q(*st.sound_1_dir));
+    if (!st.sound_1_dir->empty() && st.sound_1_enabled) m_cb_sound_1->setChecked(*st.sound_1_enabled);
+  }
+  if (st.sound_2_dir) {
+    m_ed_sec_sound_dir_2->setText(Q(*st.sound_2_dir));
+    if (!st.sound_2_dir->empty() && st.sound_2_enabled) m_cb_sound_2->setChecked(*st.sound_2_enabled);
+  }
+  if (st.selected_sounds) m_cb_selected_words_only->setChecked(*st.selected_sounds);
   if (st.skin && m_skin_file.empty()) LoadSkin(st.skin->empty() ? std::string("default.skn") : *st.skin);
   if (m_skin_file.empty()) LoadSkin("default.skn");
   if (st.legend_x) m_legend_left = *st.legend_x;
@@ -98,20 +116,39 @@ void TMainForm::LoadSettings() {
     if (st.colours[k]) buttons[k]->SetWinColor(*st.colours[k]);
   ApplyColours();
   if (st.display_tips) m_cb_display_tips->setChecked(*st.display_tips);
-  if (st.lesson) lesson_read_ = *st.lesson;
+  if (st.lesson) {
+    lesson_read_ = *st.lesson;
+    if (m_ud_lesson_num->value() == 0) m_ud_lesson_num->setValue(lesson_read_);
+  }
   if (st.last_used) last_used_ = *st.last_used;
   if (st.display_hidden_words) m_cb_display_hidden_words->setChecked(*st.display_hidden_words);
+  if (st.font_size) {
+    m_ud_font_size->setValue(*st.font_size);
+    OnFontSizeClick();
+  }
   if (st.num_sound_repeated && *st.num_sound_repeated != 1)
     m_ud_vowel_repetition->setValue(*st.num_sound_repeated);
   if (st.num_word_repeated && *st.num_word_repeated != 1) m_ud_repetition->setValue(*st.num_word_repeated);
   if (st.interval && *st.interval != 1) m_ud_interval->setValue(*st.interval);
   if (st.tip_number) m_tip_number = *st.tip_number;
+  if (st.display_tips) OnDisplayTipCheck();
+  ApplySoundDirectories(SoundDirectoryRequests(
+      S(m_ed_sec_sound_dir_1->text().trimmed()), m_cb_sound_1->isChecked(),
+      S(m_ed_sec_sound_dir_2->text().trimmed()), m_cb_sound_2->isChecked(),
+      m_cb_selected_words_only->isChecked(), JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds")));
   loading_settings_ = false;
 }
 
 void TMainForm::SaveSettings() {
   if (m_user_name.empty() || !DirectoryExists(JoinPath(m_exe_directory, m_user_name))) return;
+  if (loading_settings_) return;
   UserSettings st = stash_;
+  st.sound_1_dir = S(m_ed_sec_sound_dir_1->text().trimmed());
+  st.sound_1_enabled = m_cb_sound_1->isChecked();
+  st.sound_2_dir = S(m_ed_sec_sound_dir_2->text().trimmed());
+  st.sound_2_enabled = m_cb_sound_2->isChecked();
+  st.selected_sounds = m_cb_selected_words_only->isChecked();
+  st.font_size = m_ud_font_size->value();
   st.skin = m_skin_file.empty() ? std::string("default.skn") : m_skin_file;
   if (m_legend_form) {
     st.legend_x = m_legend_form->x();
@@ -120,7 +157,7 @@ void TMainForm::SaveSettings() {
   auto buttons = ColourButtons();
   for (size_t k = 0; k < buttons.size(); ++k) st.colours[k] = buttons[k]->WinColor();
   st.display_tips = m_cb_display_tips->isChecked();
-  st.lesson = lesson_read_;
+  st.lesson = std::max(lesson_read_, m_ud_lesson_num->value());
   QDate today = QDate::currentDate();
   st.last_used = m_closing ? FormatLastUsedDate(today.year(), today.month(), today.day()) : last_used_;
   st.display_hidden_words = m_cb_display_hidden_words->isChecked();
@@ -152,6 +189,236 @@ void TMainForm::OnDefaultSettingClick() {
   ApplyColours();
 }
 
-void TMainForm::ApplyColours() { CopyColoursToLegend(); }
+void TMainForm::ApplyColours() {
+  auto paint = [this](TXiPanel* panel) {
+    panel->SetTextColor(panel->IsSelected() ? m_btn_selected_letters->Color()
+                                            : m_btn_unselected_letters->Color());
+  };
+  for (TXiPanel* p : m_letter_panels) paint(p);
+  for (TXiPanel* p : m_vowel_panels) paint(p);
+  for (TXiPanel* p : m_consonant_panels) paint(p);
+  for (QLabel* title :
+       {static_cast<QLabel*>(m_pl_vowel_1), static_cast<QLabel*>(m_pl_vowel_2),
+        static_cast<QLabel*>(m_pl_consonant_1), static_cast<QLabel*>(m_pl_consonant_2), m_pl_tip}) {
+    QPalette p = title->palette();
+    p.setColor(QPalette::WindowText, m_btn_titles->Color());
+    title->setPalette(p);
+  }
+  CopyColoursToLegend();
+}
+
+}  // namespace sonorith
+
+// ---- the Settings page ----------------------------------------------------------
+
+namespace sonorith {
+
+std::vector<TWordsListBox*> TMainForm::LessonLists() const {
+  return {m_lb_vwords_1,      m_lb_vwords_2,      m_lb_cwords_1,       m_lb_cwords_2,
+          m_lb_silent_letter, m_lb_double_letter, m_lb_two_vowel,      m_lb_special_sound,
+          m_lb_end_D_or_S,    m_lb_alphabet,      m_lb_similar_vwords, m_lb_similar_cwords};
+}
+
+std::vector<TWordsListBox*> TMainForm::AllWordLists() const {
+  std::vector<TWordsListBox*> lists = LessonLists();
+  lists.push_back(m_lwb_all_words);
+  return lists;
+}
+
+void TMainForm::ConnectSettingsPage() {
+  for (TColorButton* button : ColourButtons())
+    connect(button, &QPushButton::clicked, this, [this, button] { OnShowColorDialog(button); });
+  connect(m_btn_default_settings, &QPushButton::clicked, this, [this] {
+    OnDefaultSettingClick();
+    SaveSettings();
+  });
+  connect(m_btn_change_skin, &QPushButton::clicked, this, &TMainForm::OnSkinChangeClick);
+  connect(m_lb_skin_data, &QListWidget::itemDoubleClicked, this, &TMainForm::OnSkinChangeClick);
+  connect(m_ud_font_size, &QSpinBox::valueChanged, this, [this] {
+    OnFontSizeClick();
+    if (!loading_settings_) SaveSettings();
+  });
+  connect(m_cb_display_tips, &QCheckBox::clicked, this, &TMainForm::OnDisplayTipCheck);
+  connect(m_cb_display_hidden_words, &QCheckBox::clicked, this, &TMainForm::OnDisplayHiddenWordsCheck);
+  connect(m_cb_display_legends, &QCheckBox::clicked, this, [this] {
+    OnDisplayLegendsClick();
+    SaveSettings();
+  });
+  connect(m_sb_find_sound_1, &QToolButton::clicked, this, &TMainForm::SetSound1);
+  connect(m_sb_find_sound_2, &QToolButton::clicked, this, &TMainForm::SetSound2);
+  connect(m_sb_browse_sound_1, &QToolButton::clicked, this, [this] { OnBrowserClick(1); });
+  connect(m_sb_browse_sound_2, &QToolButton::clicked, this, [this] { OnBrowserClick(2); });
+  connect(m_ed_sec_sound_dir_1, &QLineEdit::editingFinished, this, &TMainForm::OnSoundSource1Exit);
+  connect(m_ed_sec_sound_dir_2, &QLineEdit::editingFinished, this, &TMainForm::OnSoundSource2Exit);
+  connect(m_cb_sound_1, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
+  connect(m_cb_sound_2, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
+  connect(m_cb_selected_words_only, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
+  connect(m_ud_word_max, &QSpinBox::valueChanged, this, &TMainForm::m_ed_word_maxminChange);
+  connect(m_ud_word_min, &QSpinBox::valueChanged, this, &TMainForm::m_ed_word_maxminChange);
+  for (QSpinBox* counter : {m_ud_repetition, m_ud_vowel_repetition, m_ud_interval})
+    connect(counter, &QSpinBox::valueChanged, this, [this] {
+      if (!loading_settings_) SaveSettings();
+    });
+}
+
+void TMainForm::OnShowColorDialog(TColorButton* button) {
+  QColor chosen = PickColor(this, button->Color());
+  if (!chosen.isValid()) return;
+  button->SetWinColor(ToWinColor(chosen));
+  ApplyColours();
+  SaveSettings();
+}
+
+void TMainForm::OnSkinChangeClick() {
+  QListWidgetItem* item = m_lb_skin_data->currentItem();
+  if (!item) return;
+  LoadSkin(S(item->text()));
+  ShowMessageDialog(
+      this, QStringLiteral("Recommendation"),
+      QStringLiteral("\n\nYou may want to change the color settings to suit this new skin setting."));
+  LoadSettings();
+  SaveSettings();
+}
+
+void TMainForm::OnFontSizeClick() {
+  QFont font = m_lb_vwords_1->font();
+  font.setPointSize(m_ud_font_size->value());
+  for (TWordsListBox* list : AllWordLists()) list->setFont(font);
+  for (TWordsListBox* list : {m_lwb_selected_words, m_lwb_review_words}) list->setFont(font);
+}
+
+void TMainForm::OnDisplayTipCheck() {
+  bool tips = m_cb_display_tips->isChecked();
+  if (m_legend_form) m_legend_form->m_cb_display_tips->setChecked(tips);
+  m_pl_alpha_tip->setVisible(tips);
+  m_pl_alpha_words->setVisible(!tips);
+  if (!loading_settings_) SaveSettings();
+}
+
+void TMainForm::OnDisplayHiddenWordsCheck() {
+  if (m_legend_form)
+    m_legend_form->m_cb_display_hidden_words->setChecked(m_cb_display_hidden_words->isChecked());
+  RefreshWordLists();
+  if (!loading_settings_) SaveSettings();
+}
+
+void TMainForm::RefreshWordLists() {}
+
+void TMainForm::SetSound1() {
+  SoundDiscs discs = FindSoundDiscs(DefaultMountPoints());
+  if (discs.basic.empty()) {
+    ShowMessageDialog(this, QStringLiteral("Error"),
+                      QStringLiteral("\n\nYou need to insert the CD into the CD-Rom."));
+    return;
+  }
+  m_ed_sec_sound_dir_1->setText(Q(discs.basic));
+  m_cb_sound_1->setChecked(true);
+  OnSoundSource1Exit();
+}
+
+void TMainForm::SetSound2() {
+  SoundDiscs discs = FindSoundDiscs(DefaultMountPoints());
+  if (discs.advanced.empty()) {
+    ShowMessageDialog(this, QStringLiteral("Error"),
+                      QStringLiteral("\n\nYou need to insert the CD into the CD-Rom."));
+    return;
+  }
+  m_ed_sec_sound_dir_2->setText(Q(discs.advanced));
+  m_cb_sound_2->setChecked(true);
+  OnSoundSource2Exit();
+}
+
+void TMainForm::OnBrowserClick(int field) {
+  QLineEdit* edit = field == 1 ? m_ed_sec_sound_dir_1 : m_ed_sec_sound_dir_2;
+  QString folder = PickDirectory(this, edit->text());
+  if (folder.isEmpty()) return;
+  edit->setText(folder);
+  (field == 1 ? m_cb_sound_1 : m_cb_sound_2)->setChecked(true);
+  field == 1 ? OnSoundSource1Exit() : OnSoundSource2Exit();
+}
+
+namespace {
+// A sound directory field that names no folder is refused with its message.
+bool CheckSoundField(QWidget* owner, QLineEdit* edit, int number) {
+  QString text = edit->text().trimmed();
+  if (text.isEmpty() || DirectoryExists(S(text))) return true;
+  ShowMessageDialog(
+      owner, QStringLiteral("Warning"),
+      QStringLiteral("\n\nThe path for sound %1 does not exist. Please enter a correct sound path.")
+          .arg(number));
+  edit->clear();
+  edit->setFocus();
+  return false;
+}
+}  // namespace
+
+void TMainForm::OnSoundSource1Exit() {
+  if (loading_settings_ || !CheckSoundField(this, m_ed_sec_sound_dir_1, 1)) return;
+  OnSoundCheckClick();
+}
+
+void TMainForm::OnSoundSource2Exit() {
+  if (loading_settings_ || !CheckSoundField(this, m_ed_sec_sound_dir_2, 2)) return;
+  OnSoundCheckClick();
+}
+
+void TMainForm::OnSoundCheckClick() {
+  if (loading_settings_) return;
+  ApplySoundDirectories(SoundDirectoryRequests(
+      S(m_ed_sec_sound_dir_1->text().trimmed()), m_cb_sound_1->isChecked(),
+      S(m_ed_sec_sound_dir_2->text().trimmed()), m_cb_sound_2->isChecked(),
+      m_cb_selected_words_only->isChecked(), JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds")));
+  SaveSettings();
+}
+
+void TMainForm::ApplySoundDirectories(const std::vector<std::string>& requests) {
+  bool first = !sound_detection_done_;
+  sound_detection_done_ = true;
+  SoundDirectoryList list = BuildSoundDirectories(requests, m_exe_directory, first, DefaultMountPoints());
+  bool field_changed = false;
+  if (!list.found.basic.empty() && m_ed_sec_sound_dir_1->text().isEmpty()) {
+    m_ed_sec_sound_dir_1->setText(Q(list.found.basic));
+    m_cb_sound_1->setChecked(true);
+    field_changed = true;
+  }
+  if (!list.found.advanced.empty() && m_ed_sec_sound_dir_2->text().isEmpty()) {
+    m_ed_sec_sound_dir_2->setText(Q(list.found.advanced));
+    m_cb_sound_2->setChecked(true);
+    field_changed = true;
+  }
+  // The same list again (every activation reloads the settings): nothing to hand over.
+  bool same = list.directories == handed_directories_ && list.known_sounds == handed_sounds_;
+  if (!same) {
+    handed_directories_ = list.directories;
+    handed_sounds_ = list.known_sounds;
+    bool check = m_word_list_file == "All";
+    for (TWordsListBox* box : AllWordLists()) {
+      box->SetSoundsDirectories(list.directories);
+      box->SetWordsList(list.known_sounds);
+      bool similar = box == m_lb_similar_vwords || box == m_lb_similar_cwords;
+      box->CheckFileExist(check && !similar);
+    }
+    if (!first) RefreshWordLists();
+  }
+  if (field_changed) {
+    bool was_loading = loading_settings_;
+    loading_settings_ = false;
+    SaveSettings();
+    loading_settings_ = was_loading;
+  }
+}
+
+void TMainForm::m_ed_word_maxminChange() {
+  if (m_ud_word_max->value() < m_ud_word_min->value()) m_ud_word_min->setValue(m_ud_word_max->value());
+  int max = m_ud_word_max->value(), min = m_ud_word_min->value();
+  for (TWordsListBox* box : {m_lb_vwords_1, m_lb_vwords_2, m_lb_cwords_1, m_lb_cwords_2, m_lb_silent_letter,
+                             m_lb_double_letter, m_lb_two_vowel, m_lb_special_sound, m_lb_end_D_or_S}) {
+    box->SetWordMaxMinLength(max, min);
+    if (!box->GetLastIdxFile().empty())
+      box->ListWords(box->GetLastIdxFile(), box->GetCurrentFormat(), false, box->GetGrouped());
+  }
+  for (TWordsListBox* box : {m_lwb_all_words, m_lwb_selected_words, m_lwb_review_words, m_lb_alphabet})
+    box->SetWordMaxMinLength(max, min);
+}
 
 }  // namespace sonorith

@@ -1,7 +1,9 @@
 #include "app/message_dialog.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,6 +22,8 @@ namespace {
 MessageInterceptor g_message_interceptor;
 QuestionInterceptor g_question_interceptor;
 DialogInterceptor g_dialog_interceptor;
+ColorInterceptor g_color_interceptor;
+DirectoryInterceptor g_directory_interceptor;
 
 class DialogMessageSink : public MessageSink {
  public:
@@ -93,6 +97,21 @@ bool AskYesNo(QWidget* owner, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner);
   CenterOverOwner(owner, &box, true);
   return box.exec() == QMessageBox::Yes;
+}
+
+QColor PickColor(QWidget* owner, const QColor& initial) {
+  if (g_color_interceptor) return g_color_interceptor(initial);
+  return QColorDialog::getColor(initial, owner, QStringLiteral("Color"));
+}
+
+QString PickDirectory(QWidget* owner, const QString& start) {
+  if (g_directory_interceptor) return g_directory_interceptor(start);
+  return QFileDialog::getExistingDirectory(owner, QStringLiteral("Choose the sound directory"), start);
+}
+
+void SetColorInterceptor(ColorInterceptor interceptor) { g_color_interceptor = std::move(interceptor); }
+void SetDirectoryInterceptor(DirectoryInterceptor interceptor) {
+  g_directory_interceptor = std::move(interceptor);
 }
 
 void SetMessageInterceptor(MessageInterceptor interceptor) { g_message_interceptor = std::move(interceptor); }

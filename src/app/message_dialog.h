@@ -2,6 +2,7 @@
 // The one way the program shows messages and asks questions, and where every
 // dialog is placed. Tests replace the modal parts with interceptors so that no
 // dialog waits for a click.
+#include <QColor>
 #include <QDialog>
 #include <QString>
 
@@ -27,6 +28,10 @@ void ShowMessageDialog(QWidget* owner, const QString& title, const QString& text
 void ShowMessageDialog(QWidget* owner, const std::string& title, const std::string& text);
 // A Yes/No question; true for Yes.
 bool AskYesNo(QWidget* owner, const QString& title, const QString& text);
+// Lets the learner pick a colour; returns an invalid colour when cancelled.
+QColor PickColor(QWidget* owner, const QColor& initial);
+// Lets the learner pick a folder; empty when cancelled.
+QString PickDirectory(QWidget* owner, const QString& start);
 // Runs a dialog modally after centring it; returns its result code.
 int ExecModal(QWidget* owner, QDialog* dialog);
 
@@ -34,6 +39,10 @@ int ExecModal(QWidget* owner, QDialog* dialog);
 using MessageInterceptor = std::function<void(const QString& title, const QString& text)>;
 using QuestionInterceptor = std::function<bool(const QString& title, const QString& text)>;
 using DialogInterceptor = std::function<int(QDialog* dialog)>;
+using ColorInterceptor = std::function<QColor(const QColor& initial)>;
+using DirectoryInterceptor = std::function<QString(const QString& start)>;
+void SetColorInterceptor(ColorInterceptor interceptor);
+void SetDirectoryInterceptor(DirectoryInterceptor interceptor);
 void SetMessageInterceptor(MessageInterceptor interceptor);
 void SetQuestionInterceptor(QuestionInterceptor interceptor);
 void SetDialogInterceptor(DialogInterceptor interceptor);

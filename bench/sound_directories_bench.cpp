@@ -1,0 +1,33 @@
+// Building the sound directory list and the known-sound list over 20 000 sound files,
+// as the settings do on every activation of the main window.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/sound_directories.h"
+
+namespace {
+
+struct Installation {
+  std::string root;
+  Installation() {
+    root = (std::filesystem::temp_directory_path() / "sonorith-bench-sounds").string();
+    std::filesystem::create_directories(root + "/Sounds/Samples");
+    for (int i = 0; i < 20000; ++i) {
+      std::string path = root + "/Sounds/Samples/word" + std::to_string(i) + ".wav";
+      if (!std::filesystem::exists(path)) std::ofstream(path) << "";
+    }
+  }
+};
+
+void BM_BuildSoundDirectories20000(benchmark::State& state) {
+  static Installation install;
+  for (auto _ : state) {
+    auto list = sonorith::BuildSoundDirectories({}, install.root, false, {});
+    benchmark::DoNotOptimize(list);
+  }
+}
+BENCHMARK(BM_BuildSoundDirectories20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
