@@ -295,6 +295,9 @@ def check_exercise(install, name, samples, sounds, ipa, exceptions, report):
                 path = samples.find(n + ".wav")
                 if not path:
                     report(where, f"no recording Sounds/Samples/{n}.wav")
+                elif os.path.basename(path) != n + ".wav":
+                    # The list's own presence test compares names exactly.
+                    report(where, f"the recording of {n!r} is named {os.path.basename(path)}")
                 else:
                     sounds.check(path, where)
             transcription = ipa.get(name_)

@@ -290,7 +290,7 @@ class ExerciseCheckTest(unittest.TestCase):
         self.tmp = tempfile.TemporaryDirectory()
         self.install = os.path.join(self.tmp.name, "Sonorith")
         write(os.path.join(self.install, "A", "version"), "1.0\n")
-        for word, peak in [("cake", 8000), ("mail", 8000), ("hat", 8000), ("bet", 8000), ("hush", 100)]:
+        for word, peak in [("cake", 8000), ("mail", 8000), ("hat", 8000), ("Bake", 8000), ("hush", 100)]:
             write_wav(os.path.join(self.install, "Sounds", "Samples", word + ".wav"), tone(peak=peak))
         self.ipa = {"cake": "kˈeɪk", "mail": "mˈeɪl", "hat": "hˈæt", "pie": "pˈaɪ", "hush": "hˈʌʃ",
                     "bake": "bˈeɪk"}
@@ -312,7 +312,8 @@ class ExerciseCheckTest(unittest.TestCase):
     def test_faults_are_reported(self):
         cases = [
             ("c[a]k{e}.wav\nm[ai]l.wav", "the last line has no line feed"),
-            ("b[a]k{e}.wav\n", "no recording Sounds/Samples/bake.wav"),
+            ("st[ea]k.wav\n", "no recording Sounds/Samples/steak.wav"),
+            ("b[a]k{e}.wav\n", "the recording of 'bake' is named Bake.wav"),
             ("c[a]k{e}.wav=pie\n", "no recording Sounds/Samples/pie.wav"),
             ("h[u]sh.wav\n", "is silent"),
             ("h[a]t.wav\n", "lacks the long_a sound"),
