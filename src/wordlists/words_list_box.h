@@ -11,6 +11,15 @@ class TWordsListBox : public QListWidget, public WordList {
   Q_OBJECT
  public:
   explicit TWordsListBox(const QString& name, QWidget* parent = nullptr);
+
+  // Automatic playing of the list's words.
+  void StartPlayingWords(int type) { play_type_ = type; }
+  void StopPlayingWords() {}
+  bool IsPlayingWords() const { return false; }
+  int GetPlayType() const { return play_type_; }
+
+ private:
+  int play_type_ = 0;
 };
 
 }  // namespace sonorith
