@@ -303,26 +303,30 @@ def make_sounds(espeak, stage, jobs, workers):
 # ---------------------------------------------------------------------------------------------
 # Transcriptions
 
+IPA_SENTINEL = "x"   # a word spoken between the texts of a batch to prove the lines still align
+
+
+def _espeak_ipa_lines(espeak, text):
+    out = subprocess.run([espeak, "-q", "--ipa", "-v", VOICE, "--stdin"], input=text.encode("utf-8"),
+                         check=True, stdout=subprocess.PIPE).stdout.decode("utf-8")
+    return [line.strip() for line in out.splitlines() if line.strip()]
+
+
 def ipa_of(espeak, texts):
-    """IPA of each text, in order. Texts go to one espeak-ng process per chunk, one text per line
-    ended by a full stop, which makes espeak-ng print one line per text; a chunk whose line count
-    does not match is redone one text per process."""
+    """IPA of each text, in order. A chunk of texts goes to one espeak-ng process, one text per
+    line ended by a full stop, each followed by a sentinel word; espeak-ng then prints one line
+    per text and one per sentinel. When a sentinel line is not where it should be (a text spoken
+    as two clauses, say), the chunk is redone one text per process."""
+    sentinel = " ".join(_espeak_ipa_lines(espeak, IPA_SENTINEL + "."))
     result = []
     for start in range(0, len(texts), IPA_CHUNK):
         chunk = texts[start:start + IPA_CHUNK]
-        text = "".join(t + ".\n" for t in chunk)
-        out = subprocess.run([espeak, "-q", "--ipa", "-v", VOICE, "--stdin"],
-                             input=text.encode("utf-8"), check=True,
-                             stdout=subprocess.PIPE).stdout.decode("utf-8")
-        lines = [line.strip() for line in out.splitlines() if line.strip()]
-        if len(lines) != len(chunk):
-            lines = []
-            for t in chunk:
-                one = subprocess.run([espeak, "-q", "--ipa", "-v", VOICE, "--stdin"],
-                                     input=(t + ".").encode("utf-8"), check=True,
-                                     stdout=subprocess.PIPE).stdout.decode("utf-8")
-                lines.append(" ".join(one.split()))
-        result.extend(lines)
+        lines = _espeak_ipa_lines(espeak, "".join(f"{t}.\n{IPA_SENTINEL}.\n" for t in chunk))
+        aligned = len(lines) == 2 * len(chunk) and all(line == sentinel for line in lines[1::2])
+        if aligned:
+            result.extend(lines[0::2])
+        else:
+            result.extend(" ".join(_espeak_ipa_lines(espeak, t + ".")) for t in chunk)
     return result
 
 

@@ -135,7 +135,8 @@ with open({log!r}, "a") as log:
     log.write(text + "\\n")
 if "--ipa" in args:
     for line in text.splitlines():
-        print(line.rstrip("."))
+        for clause in line.split(". "):
+            print(clause.rstrip("."))
     sys.exit(0)
 out = args[args.index("-w") + 1]
 silent = "silence" in text
@@ -173,7 +174,8 @@ class GeneratorCacheTest(unittest.TestCase):
         return gen.make_sounds(self.espeak, self.stage, jobs, 2)
 
     def test_only_changed_inputs_are_spoken_again(self):
-        jobs = [("Sounds/Samples/cake.wav", "cake", 175, 100), ("Sounds/Samples/read+past.wav", "[[r'Ed]]", 175, 100)]
+        jobs = [("Sounds/Samples/cake.wav", "cake", 175, 100),
+                ("Sounds/Samples/read+past.wav", "[[r'Ed]]", 175, 100)]
         self.assertEqual(self.make(jobs), 2)
         self.assertEqual(self.spoken(), ["[[r'Ed]]", "cake"])
         self.assertEqual(self.make(jobs), 0)
@@ -186,7 +188,8 @@ class GeneratorCacheTest(unittest.TestCase):
         self.assertEqual(self.spoken(), ["cake"])
 
     def test_recordings_no_longer_wanted_are_removed(self):
-        self.make([("Sounds/Samples/cake.wav", "cake", 175, 100), ("Sounds/Samples/bake.wav", "bake", 175, 100)])
+        self.make([("Sounds/Samples/cake.wav", "cake", 175, 100),
+                   ("Sounds/Samples/bake.wav", "bake", 175, 100)])
         self.make([("Sounds/Samples/cake.wav", "cake", 175, 100)])
         self.assertFalse(os.path.exists(os.path.join(self.stage, "Sounds/Samples/bake.wav")))
         self.assertTrue(os.path.exists(os.path.join(self.stage, "Sounds/Samples/cake.wav")))
@@ -210,6 +213,10 @@ class GeneratorCacheTest(unittest.TestCase):
     def test_transcriptions_stay_aligned_with_their_words(self):
         texts = [f"word{i}" for i in range(gen.IPA_CHUNK + 7)]
         self.assertEqual(gen.ipa_of(self.espeak, texts), texts)
+        # A text the fake speaks as two clauses shifts the lines of its batch: the batch is redone
+        # one text at a time and every text keeps its own transcription.
+        texts = ["cake", "two. clauses", "mail"]
+        self.assertEqual(gen.ipa_of(self.espeak, texts), ["cake", "two clauses", "mail"])
 
 
 class LayoutTest(unittest.TestCase):
@@ -302,7 +309,8 @@ class ExerciseCheckTest(unittest.TestCase):
         write(os.path.join(self.install, "A", "Vowels", "long_a_sound.idx"), text)
         report = check.Report()
         samples = check.Folder(os.path.join(self.install, "Sounds", "Samples"), report)
-        check.check_exercise(self.install, "A", samples, check.Sounds(report), self.ipa, exceptions or {}, report)
+        check.check_exercise(self.install, "A", samples, check.Sounds(report), self.ipa,
+                             exceptions or {}, report)
         return [p for p in report.problems
                 if ("long_a_sound.idx" in p or "exceptions" in p) and "fewer than" not in p]
 
