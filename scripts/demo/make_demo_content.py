@@ -11,10 +11,11 @@ that an index file, a word list or a lesson tip names), IPA.data and APA.data, a
 online-resource buttons. Sounds are cached: a recording is made again only when what it is made
 from changes, and recordings of words that are no longer named are removed.
 
-"layout" copies STAGE into the installation folder. Files the program rewrites itself (dorvo.data,
-IPA.data, APA.data) are replaced only while they are still the copy laid out last time, so a
-learner's changes are never overwritten; files that were laid out before and are no longer part of
-the content are removed on the same condition.
+"layout" copies STAGE into the installation folder. An installed file is replaced only while it is
+still the copy laid out last time: a file the program or the learner changed since (dorvo.data
+after a login, a word list exported under the same name, an edited transcription) is kept, never
+overwritten. Files laid out before that are no longer part of the content are removed on the same
+condition; files the layout never made (users, downloads) are not touched.
 
 Standard library only; eSpeak NG is run as a program.
 """
@@ -48,7 +49,6 @@ IPA_CHUNK = 400            # words per espeak-ng --ipa process
 
 MARKS = set("[]()@{}$%#|")   # mark characters of index lines, removed to name a sound file
 ROOT_FILES = ("dorvo.data", "DorvoWeb.img", "Dorvoweb.inf")
-SHIP_ONCE = {"dorvo.data", "IPA.data", "APA.data"}   # rewritten by the program
 STAGE_META = ".demo_content"                         # staging bookkeeping, never laid out
 LAYOUT_MANIFEST = ".demo_content.json"
 
@@ -507,8 +507,8 @@ def layout(args):
             if current == digest:
                 new[rel] = {"sha": digest, "stage": source_key, "dest": target_key}
                 continue
-            if rel in SHIP_ONCE and not (entry and entry["sha"] == current):
-                kept.append(rel)      # the learner's copy: leave it and stop tracking it
+            if not (entry and entry["sha"] == current):
+                kept.append(rel)      # changed since it was laid out: leave it, stop tracking it
                 continue
         copy_atomically(source, target)
         copied += 1
@@ -521,8 +521,10 @@ def layout(args):
                 os.remove(target)
                 removed += 1
     write_text_atomically(manifest_path, json.dumps(new, indent=0, sort_keys=True) + "\n")
-    for rel in kept:
+    for rel in kept[:10]:
         print(f"demo content: kept {rel} in {dest}: it was changed after it was laid out")
+    if len(kept) > 10:
+        print(f"demo content: kept {len(kept) - 10} more changed files in {dest}")
     if copied or removed:
         print(f"demo content: {copied} files laid out, {removed} removed in {dest}")
 

@@ -274,6 +274,22 @@ class LayoutTest(unittest.TestCase):
         self.layout()
         self.assertEqual(self.read("dorvo.data"), "[UserInfo]\r\nLogin = ann\r\n")
 
+    def test_a_word_list_the_learner_saved_over_is_kept(self):
+        write(os.path.join(self.stage, "A/Beginner.lst"), "cat\n")
+        self.layout()
+        write(os.path.join(self.dest, "A/Beginner.lst"), "cat\nsheep\n")
+        write(os.path.join(self.stage, "A/Beginner.lst"), "cat\ndog\n")
+        self.layout()
+        self.assertEqual(self.read("A/Beginner.lst"), "cat\nsheep\n")
+
+    def test_files_found_before_the_first_layout_are_kept(self):
+        write(os.path.join(self.dest, "dorvo.data"), "[UserInfo]\r\nLogin = bob\r\n")
+        write(os.path.join(self.stage, "dorvo.data"), "[UserInfo]\r\nType = A,\r\n")
+        write(os.path.join(self.stage, "IPA.data"), "cake~keɪk\n")
+        self.layout()
+        self.assertEqual(self.read("dorvo.data"), "[UserInfo]\r\nLogin = bob\r\n")
+        self.assertEqual(self.read("IPA.data"), "cake~keɪk\n")
+
     def test_a_removed_file_the_learner_changed_is_left(self):
         write(os.path.join(self.stage, "A/Beginner.lst"), "cat\n")
         self.layout()
