@@ -5,7 +5,6 @@ Run with: python3 -m unittest discover -s tests/content_check -p "*_test.py"
 
 import array
 import io
-import json
 import os
 import stat
 import sys
