@@ -111,8 +111,10 @@ void BM_ListWords_AllWords(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ListWords_AllWords)
-    ->RangeMultiplier(4)
-    ->Range(5000, 320000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->Arg(320000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 

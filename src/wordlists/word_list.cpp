@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <unordered_set>
 
@@ -19,13 +20,14 @@ namespace {
 
 constexpr auto npos = std::string::npos;
 
+const std::array<unsigned char, 256> kLower = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return table;
+}();
+
 // Items run ascending ignoring ASCII case; texts equal but for case by byte order.
 int CompareItemTexts(const std::string& a, const std::string& b) {
-  static const auto kLower = [] {
-    std::array<unsigned char, 256> table{};
-    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    return table;
-  }();
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
     const unsigned char x = kLower[static_cast<unsigned char>(a[i])];
@@ -37,6 +39,15 @@ int CompareItemTexts(const std::string& a, const std::string& b) {
 }
 
 bool TextLess(const std::string& a, const std::string& b) { return CompareItemTexts(a, b) < 0; }
+
+// The first eight lower-cased bytes, most significant first, zero-padded: two
+// texts whose prefixes differ compare as their prefixes do (texts hold no zero byte).
+uint64_t SortPrefix(const std::string& text) {
+  uint64_t prefix = 0;
+  for (size_t i = 0; i < 8; ++i)
+    prefix = prefix << 8 | (i < text.size() ? kLower[static_cast<unsigned char>(text[i])] : 0);
+  return prefix;
+}
 
 bool IsMarkerFile(const std::string& name) { return name == "detectx1.wav" || name == "detectx2.wav"; }
 
@@ -109,15 +120,22 @@ struct WordList::Buffer {
     std::vector<Entry> kept;
     kept.reserve(items.size());
     if (sorted) {
-      std::vector<size_t> order(items.size());
-      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-      // Identical texts end up side by side in the order they were placed.
-      std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        int c = CompareItemTexts(items[a].text, items[b].text);
-        return c < 0 || (c == 0 && a < b);
+      // The first bytes of each text, lower-cased, decide most comparisons
+      // without leaving the array; identical texts end up side by side in the
+      // order they were placed.
+      struct Key {
+        uint64_t prefix;
+        size_t index;
+      };
+      std::vector<Key> order(items.size());
+      for (size_t i = 0; i < order.size(); ++i) order[i] = {SortPrefix(items[i].text), i};
+      std::sort(order.begin(), order.end(), [&](const Key& a, const Key& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        int c = CompareItemTexts(items[a.index].text, items[b.index].text);
+        return c < 0 || (c == 0 && a.index < b.index);
       });
       for (size_t k = 0; k < order.size(); ++k) {
-        const size_t i = order[k];
+        const size_t i = order[k].index;
         if (unless_present[i] && !kept.empty() && kept.back().text == items[i].text) continue;
         kept.push_back(std::move(items[i]));
       }
