@@ -37,9 +37,12 @@
 #include "app/win_color.h"
 #include "app/xi_panel.h"
 #include "audio/audio_device.h"
+#include "content/content_tables.h"
+#include "content/rich_view.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "web/downloading_sound_form.h"
+#include "wordlists/observers.h"
 #include "wordlists/words_list_box.h"
 
 namespace sonorith {
@@ -65,13 +68,19 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   setObjectName(QStringLiteral("MainForm"));
   setMinimumSize(812, 420);
   setMaximumSize(2000, 2000);
-  // 2. Command words; content tables start empty.
+  // 2. Command words; content tables.
   for (auto word : kCommandWords) m_command_words.emplace_back(word);
+  tables_ = std::make_unique<ContentTables>();
+  list_observer_ = std::make_unique<WordsListObserver>();
   m_site_root = kDefaultSiteRoot;
   // 3. Members have their defaults (see the header); build the controls.
   BuildFrame();
+  tip_style_ = new TRVStyle(this);
+  for (TRichView* view : {m_rv_tip, m_rv_alphabet, m_rv_about}) view->SetStyle(tip_style_);
+  OnDefaultSettingClick();  // the colours the controls start with
   ConnectHandlers();
   ConnectSettingsPage();
+  ConnectLessonPages();
   // 4. Date pickers show today (they are created with today's date).
   // 5. Point the panes at their start pages.
   NavigateSite(m_web_browser, "");
@@ -335,16 +344,16 @@ void TMainForm::MainPageControlChange() {
     // The side panel always shows the other notation than the panels.
     if (shown) m_pl_lable_IPA->setText(m_apa_mode ? QStringLiteral("IPA:") : QStringLiteral("APA:"));
   }
-  if (view.tip == TipAgain::kAbout) ShowAboutText();
+  ShowTipAgain(view.tip);
 }
 
 void TMainForm::ShowAboutText() {
-  m_rv_about->clear();
-  QString html;
-  for (const char* line : kAboutLines)
-    html += QStringLiteral("<p align=center style='margin:2px'>") + QString::fromUtf8(line).toHtmlEscaped() +
-            QStringLiteral("&nbsp;</p>");
-  m_rv_about->setHtml(html);
+  m_rv_about->Clear();
+  for (const char* line : kAboutLines) {
+    m_rv_about->AddLine(QString::fromUtf8(line), line == kAboutLines[0] ? 6 : 0);
+  }
+  m_rv_about->Format();
+  m_rv_about->Repaint();
 }
 
 void TMainForm::m_sp_top_downMoved() {
@@ -377,6 +386,7 @@ void TMainForm::OnDisplayLegendsClick() {
 
 void TMainForm::SetApaMode(bool apa) {
   m_apa_mode = apa;
+  UpdatePanelCaptions();
   m_cb_APA->setChecked(apa);
   if (m_legend_form) m_legend_form->m_cb_APA->setChecked(apa);
   if (m_pl_lable_IPA->isVisible())

@@ -35,7 +35,11 @@ class QToolButton;
 
 namespace sonorith {
 
+class ContentTables;
 class TCppWebBrowser;
+class TRichView;
+class TRVStyle;
+class WordsListObserver;
 class TColorButton;
 class TClickableLabel;
 class TLegendForm;
@@ -105,7 +109,7 @@ class TMainForm : public QMainWindow {
   // ---- Alphabet page ---------------------------------------------------------
   QWidget* m_tb_alphabets;
   QWidget* m_pl_alpha_tip;
-  QTextBrowser* m_rv_alphabet;
+  TRichView* m_rv_alphabet;
   QWidget* m_pl_alpha_words;
   TWordsListBox* m_lb_alphabet;
 
@@ -206,7 +210,7 @@ class TMainForm : public QMainWindow {
 
   // ---- About page ------------------------------------------------------------
   QWidget* m_tb_about;
-  QTextBrowser* m_rv_about;
+  TRichView* m_rv_about;
 
   // ---- extras pane and phonetic side panel ----------------------------------
   QTabWidget* m_pc_extras;
@@ -214,7 +218,7 @@ class TMainForm : public QMainWindow {
   QWidget* m_ts_mistakes;
   QWidget* m_ts_list_menu;
   QLabel* m_pl_tip;
-  QTextBrowser* m_rv_tip;
+  TRichView* m_rv_tip;
   QComboBox* m_cb_mistake;
   TClickableLabel* m_pl_lable_IPA;
   QLabel* m_pl_IPA_pronunciation;
@@ -257,6 +261,22 @@ class TMainForm : public QMainWindow {
   void MainPageControlChange();
   void m_sp_top_downMoved();
   void m_sb_stop_playing_soundsClick();
+  // Lesson pages (main_form_lessons.cpp).
+  void PlayAlphaSound(TXiPanel* panel);
+  void PlayVowelSound(TXiPanel* panel);
+  void PlayConsonantSound(TXiPanel* panel);
+  void PlayWord(TWordsListBox* list);
+  void m_btn_pick_vowel_wordClick();
+  void m_btn_pick_consonant_wordClick();
+  void OnSilentLetterChange();
+  void OnDoubleLettersChange();
+  void OnTwoVowelsChange();
+  void OnSpecialSoundChange();
+  void OnEndDorSChange();
+  void OnClickPreGroup(TWordsListBox* list);
+  void OnClickNxtGroup(TWordsListBox* list);
+  // Tips (main_form_tips.cpp).
+  void PlayRVWords(int link_index);
   void OnDisplayLegendsClick();
   void m_pl_lable_IPAClick();
   void SetApaMode(bool apa);
@@ -265,6 +285,39 @@ class TMainForm : public QMainWindow {
   // Handles the window-wide keys; true when the key was consumed.
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
   void LoadWebResourceButtons();
+  // Which lesson view the tip shown belongs to.
+  enum class TipView {
+    kNone,
+    kAlphabet,
+    kVowel,
+    kConsonant,
+    kSilentLetter,
+    kDoubleLetter,
+    kTwoVowel,
+    kEndDorS,
+    kSpecialSound
+  };
+  void ShowTip(TipView source, const std::string& tip);
+  TipView CurrentTipSource() const { return tip_source_; }
+  const ContentTables& Tables() const { return *tables_; }
+  // The command hook: every action hands over the command text that mirrors it.
+  void MirrorCommand(const std::string& command);
+  const std::string& LastMirroredCommand() const { return last_mirrored_; }
+  // Lesson state read by tests and the command protocol.
+  std::string CurrentWord() const { return current_word_; }
+  TWordsListBox* LastList() const { return last_list_; }
+  TXiPanel* VowelSlot(int slot) const { return slot == 1 ? vowel_slots_.slot1 : vowel_slots_.slot2; }
+  TXiPanel* ConsonantSlot(int slot) const {
+    return slot == 1 ? consonant_slots_.slot1 : consonant_slots_.slot2;
+  }
+  int VowelQuizAnswer() const { return vowel_quiz_answer_; }
+  int ConsonantQuizAnswer() const { return consonant_quiz_answer_; }
+  // FindSimilarWords: fills list with the lines of every index file of the
+  // category that share the word or its basic letters; returns the sound names.
+  std::string FindSimilarWords(const std::string& basic, const std::string& marked, TWordsListBox* list,
+                               const std::string& category);
+  void LoadLessonList(TWordsListBox* list, const std::string& relative_path);
+
   // The current page as the page switcher knows it.
   MainPage CurrentPage() const;
   // Opens a page of the product site in a pane.
@@ -339,6 +392,50 @@ class TMainForm : public QMainWindow {
   std::array<TColorButton*, 15> ColourButtons() const;
 
  private:
+  struct Slots {
+    TXiPanel* slot1 = nullptr;
+    TXiPanel* slot2 = nullptr;
+    int assigned_last = 0;  // 1 or 2: the slot that received the last assignment
+    TXiPanel* clicked_last = nullptr;
+  };
+  void ConnectLessonPages();
+  // Fills a list off the GUI thread (letters, a directory listing or an index file).
+  void FillListInBackground(TWordsListBox* list, const std::string& text, const std::string& index_file,
+                            bool directory, bool alphabet);
+  void CommonPanelClick(TXiPanel* panel, TXiPanel*& previous);
+  void PlaySoundPanel(TXiPanel* panel, bool vowel);
+  void ShowPanelTip(TXiPanel* panel);
+  void SetLegendTip(const QString& text);
+  void ShowTipAgain(TipAgain which);
+  void UpdatePanelCaptions();
+  void ShowRuleTip(TipView source, QComboBox* combo);
+  void LoadRuleList(QComboBox* combo, TWordsListBox* list, const std::string& relative_path);
+  void ShowLessonTipMessage();
+  std::string IndexPath(const std::string& relative_path) const;
+  void ApplyTipColours();
+
+  std::unique_ptr<ContentTables> tables_;
+  TRVStyle* tip_style_ = nullptr;
+  TipView tip_source_ = TipView::kNone;
+  TipView rule_tip_source_ = TipView::kNone;
+  std::string current_rule_tip_;
+  std::string current_tip_title_;
+  std::unique_ptr<WordsListObserver> list_observer_;
+  std::string last_mirrored_;
+  TXiPanel* selected_letter_ = nullptr;
+  TXiPanel* selected_vowel_ = nullptr;
+  TXiPanel* selected_consonant_ = nullptr;
+  Slots vowel_slots_;
+  Slots consonant_slots_;
+  TWordsListBox* last_list_ = nullptr;
+  std::string current_word_;
+  std::string prerecorded_path_;
+  std::string my_recording_path_;
+  int vowel_quiz_answer_ = -1;
+  int consonant_quiz_answer_ = -1;
+  bool lesson_tip_message_off_ = false;
+  qint64 last_action_time_ = 0;
+
   std::string program_path_;
   UserRegistry registry_;
   TranscriptionMap loaded_ipa_map_;

@@ -20,6 +20,7 @@
 
 #include "app/clickable_label.h"
 #include "app/main_form.h"
+#include "content/rich_view.h"
 #include "web/cpp_web_browser.h"
 #include "wordlists/words_list_box.h"
 
@@ -189,7 +190,7 @@ QWidget* TMainForm::BuildExtrasPane() {
   title_font.setBold(true);
   title_font.setPointSizeF(title_font.pointSizeF() * 1.3);
   m_pl_tip->setFont(title_font);
-  m_rv_tip = Named(new QTextBrowser(m_ts_tip), "m_rv_tip");
+  m_rv_tip = Named(new TRichView(m_ts_tip), "m_rv_tip");
   tip_layout->addWidget(m_pl_tip);
   tip_layout->addWidget(m_rv_tip, 1);
   m_pc_extras->addTab(m_ts_tip, QStringLiteral("Tip"));

@@ -19,6 +19,7 @@
 #include "app/color_button.h"
 #include "app/main_form.h"
 #include "app/xi_panel.h"
+#include "content/rich_view.h"
 #include "wordlists/words_list_box.h"
 
 namespace sonorith {
@@ -52,18 +53,26 @@ QToolButton* GroupButton(QWidget* parent, const QString& name, bool next) {
   return b;
 }
 
-// A titled word list with its previous/next pattern buttons.
-QWidget* ListColumn(QWidget* parent, QWidget* title, TWordsListBox* list, QToolButton* pre,
-                    QToolButton* nxt) {
+// A titled word list with its previous/next pattern buttons: beside the title, or
+// (for the narrow rule columns) in a row of their own under it.
+QWidget* ListColumn(QWidget* parent, QWidget* title, TWordsListBox* list, QToolButton* pre, QToolButton* nxt,
+                    bool buttons_below = false) {
   auto* column = new QWidget(parent);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
   auto* head = new QHBoxLayout;
-  if (pre) head->addWidget(pre);
+  if (!buttons_below && pre) head->addWidget(pre);
   head->addWidget(title, 1);
-  if (nxt) head->addWidget(nxt);
+  if (!buttons_below && nxt) head->addWidget(nxt);
   layout->addLayout(head);
+  if (buttons_below && pre && nxt) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(pre);
+    row->addStretch();
+    row->addWidget(nxt);
+    layout->addLayout(row);
+  }
   layout->addWidget(list, 1);
   return column;
 }
@@ -106,10 +115,7 @@ QWidget* TMainForm::BuildAlphabetPage() {
   m_pl_alpha_tip = Named(new QWidget(shared), QStringLiteral("m_pl_alpha_tip"));
   auto* tip_layout = new QVBoxLayout(m_pl_alpha_tip);
   tip_layout->setContentsMargins(0, 0, 0, 0);
-  m_rv_alphabet = Named(new QTextBrowser(m_pl_alpha_tip), QStringLiteral("m_rv_alphabet"));
-  m_rv_alphabet->setHtml(QStringLiteral(
-      "<p align=center style='color:#336'>Click a letter to hear its name, read how it sounds in words "
-      "and see sample words.</p>"));
+  m_rv_alphabet = Named(new TRichView(m_pl_alpha_tip), QStringLiteral("m_rv_alphabet"));
   tip_layout->addWidget(m_rv_alphabet);
   m_pl_alpha_words = Named(new QWidget(shared), QStringLiteral("m_pl_alpha_words"));
   auto* words_layout = new QVBoxLayout(m_pl_alpha_words);
@@ -256,13 +262,13 @@ QWidget* TMainForm::BuildRulesPage() {
   m_sb_nxt_ending = GroupButton(m_tb_simple_rules, QStringLiteral("m_sb_nxt_ending"), true);
 
   layout->addWidget(ListColumn(m_tb_simple_rules, m_cb_silent_letter, m_lb_silent_letter, m_sb_pre_silent,
-                               m_sb_nxt_silent));
+                               m_sb_nxt_silent, true));
   layout->addWidget(ListColumn(m_tb_simple_rules, m_cb_double_letter, m_lb_double_letter, m_sb_pre_double,
-                               m_sb_nxt_double));
-  layout->addWidget(
-      ListColumn(m_tb_simple_rules, m_cb_two_vowel, m_lb_two_vowel, m_sb_pre_two_vowel, m_sb_nxt_two_vowel));
-  layout->addWidget(
-      ListColumn(m_tb_simple_rules, m_cb_end_D_or_S, m_lb_end_D_or_S, m_sb_pre_ending, m_sb_nxt_ending));
+                               m_sb_nxt_double, true));
+  layout->addWidget(ListColumn(m_tb_simple_rules, m_cb_two_vowel, m_lb_two_vowel, m_sb_pre_two_vowel,
+                               m_sb_nxt_two_vowel, true));
+  layout->addWidget(ListColumn(m_tb_simple_rules, m_cb_end_D_or_S, m_lb_end_D_or_S, m_sb_pre_ending,
+                               m_sb_nxt_ending, true));
   layout->addWidget(ListColumn(m_tb_simple_rules, m_cb_special_sound, m_lb_special_sound, nullptr, nullptr));
   return m_tb_simple_rules;
 }
@@ -431,7 +437,7 @@ QWidget* TMainForm::BuildSettingsPage() {
 QWidget* TMainForm::BuildAboutPage() {
   m_tb_about = Named(new QWidget(MainPageControl), QStringLiteral("m_tb_about"));
   auto* layout = new QVBoxLayout(m_tb_about);
-  m_rv_about = Named(new QTextBrowser(m_tb_about), QStringLiteral("m_rv_about"));
+  m_rv_about = Named(new TRichView(m_tb_about), QStringLiteral("m_rv_about"));
   layout->addWidget(m_rv_about);
   return m_tb_about;
 }

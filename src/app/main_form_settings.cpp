@@ -204,6 +204,7 @@ void TMainForm::ApplyColours() {
     p.setColor(QPalette::WindowText, m_btn_titles->Color());
     title->setPalette(p);
   }
+  ApplyTipColours();
   CopyColoursToLegend();
 }
 
@@ -301,8 +302,6 @@ void TMainForm::OnDisplayHiddenWordsCheck() {
   RefreshWordLists();
   if (!loading_settings_) SaveSettings();
 }
-
-void TMainForm::RefreshWordLists() {}
 
 void TMainForm::SetSound1() {
   SoundDiscs discs = FindSoundDiscs(DefaultMountPoints());

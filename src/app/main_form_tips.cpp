@@ -1,0 +1,133 @@
+// Tips: showing a lesson tip in the tip view, playing what its links name, and
+// showing the tip again when the page changes.
+#include <QLabel>
+
+#include "app/color_button.h"
+#include "app/legend_form.h"
+#include "app/main_form.h"
+#include "app/message_dialog.h"
+#include "app/xi_panel.h"
+#include "audio/audio_device.h"
+#include "content/content_tables.h"
+#include "content/rich_view.h"
+#include "content/rule_keys.h"
+#include "content/sound_inventory.h"
+#include "content/sound_resolver.h"
+#include "content/tip_markup.h"
+#include "content/tip_render.h"
+#include "wordlists/words_list_box.h"
+
+#include <QComboBox>
+
+namespace sonorith {
+
+void TMainForm::ShowTip(TipView source, const std::string& tip) {
+  RenderTipText(*m_rv_tip, tip);
+  if (source == TipView::kAlphabet) RenderTipText(*m_rv_alphabet, tip);
+  tip_source_ = source;
+  if (source == TipView::kSilentLetter || source == TipView::kDoubleLetter || source == TipView::kTwoVowel ||
+      source == TipView::kEndDorS) {
+    current_rule_tip_ = tip;
+    rule_tip_source_ = source;
+    current_tip_title_ = S(m_pl_tip->text());
+  }
+}
+
+namespace {
+
+template <typename Panels>
+int PanelIndex(const Panels& panels, const TXiPanel* panel) {
+  for (size_t i = 0; i < panels.size(); ++i)
+    if (panels[i] == panel) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+void TMainForm::PlayRVWords(int link_index) {
+  if (m_legend_form)
+    SetLegendTip(
+        QStringLiteral("Usage: You can remove the tip to expand the word list by unchecking Display Tips."));
+  std::optional<RowAddress> row;
+  auto combo_row = [](QComboBox* combo, auto key) -> std::optional<RowAddress> {
+    if (combo->currentIndex() < 0) return std::nullopt;
+    return key(combo->currentIndex(), S(combo->currentText()));
+  };
+  switch (tip_source_) {
+    case TipView::kAlphabet:
+      if (selected_letter_)
+        row = AlphabetRow(static_cast<char>(
+            selected_letter_->Caption().isEmpty() ? 'A' : selected_letter_->Caption().at(0).toLatin1()));
+      break;
+    case TipView::kVowel:
+      if (selected_vowel_) row = VowelRow(PanelIndex(m_vowel_panels, selected_vowel_));
+      break;
+    case TipView::kConsonant:
+      if (selected_consonant_) row = ConsonantRowOfIndex(PanelIndex(m_consonant_panels, selected_consonant_));
+      break;
+    case TipView::kDoubleLetter:
+      row = combo_row(m_cb_double_letter, DoubleConsonantRow);
+      break;
+    case TipView::kSilentLetter:
+      row = combo_row(m_cb_silent_letter, SilentLetterRow);
+      break;
+    case TipView::kTwoVowel:
+      row = combo_row(m_cb_two_vowel, TwoVowelRow);
+      break;
+    case TipView::kSpecialSound:
+      if (m_cb_special_sound->currentIndex() >= 0) row = SpecialSoundRow(m_cb_special_sound->currentIndex());
+      break;
+    case TipView::kEndDorS:
+      if (m_cb_end_D_or_S->currentIndex() >= 0) row = EndingRow(m_cb_end_D_or_S->currentIndex());
+      break;
+    case TipView::kNone:
+      break;
+  }
+  std::string name = TipLinkName(*tables_, row, link_index);
+  if (name.empty()) return;
+  std::string path = ResolveTipSound(m_exe_directory, name, m_lb_alphabet->Sounds());
+  if (!path.empty())
+    Audio().PlaySound(path);
+  else
+    m_lb_alphabet->PlayWord(name + ".wav", true);
+}
+
+void TMainForm::ShowTipAgain(TipAgain which) {
+  switch (which) {
+    case TipAgain::kRule:
+      m_pl_tip->setText(Q(current_tip_title_));
+      ShowTip(rule_tip_source_, current_rule_tip_);
+      break;
+    case TipAgain::kAlphabet:
+      if (selected_letter_)
+        ShowPanelTip(selected_letter_);
+      else
+        ShowTip(TipView::kAlphabet, "");
+      break;
+    case TipAgain::kVowel:
+    case TipAgain::kConsonant: {
+      TXiPanel* panel = which == TipAgain::kVowel ? selected_vowel_ : selected_consonant_;
+      if (panel) {
+        ShowPanelTip(panel);
+      } else {
+        m_pl_tip->clear();
+        m_pl_IPA_pronunciation->clear();
+      }
+      break;
+    }
+    case TipAgain::kAbout:
+      ShowAboutText();
+      break;
+    case TipAgain::kNone:
+      break;
+  }
+}
+
+void TMainForm::ApplyTipColours() {
+  tip_style_->SetColor(0, m_btn_comments->Color());
+  tip_style_->SetColor(3, m_btn_key_words->Color());
+  tip_style_->SetColor(4, m_btn_sample_words->Color());
+  tip_style_->SetHoverColor(m_btn_hover_color->Color());
+}
+
+}  // namespace sonorith

@@ -1,0 +1,159 @@
+// The Settings page and the per-user settings file on a temporary installation.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "app/color_button.h"
+#include "app/login_dialog.h"
+#include "app/main_form.h"
+#include "app/message_dialog.h"
+#include "app/user_settings.h"
+#include "content/rich_view.h"
+#include "support/temp_dir.h"
+#include "utils/file_names.h"
+#include "wordlists/words_list_box.h"
+
+using namespace sonorith;
+using sonorith::testing::ReadFile;
+using sonorith::testing::TempDir;
+
+class SettingsPageTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TempDir> install_;
+  TempDir config_;
+  QStringList messages_;
+  std::function<void(TMainForm&)> before_activation_;
+
+  std::string UserFile() const { return *install_ / "Ann/dorvo.data"; }
+
+  std::unique_ptr<TMainForm> StartForm() {
+    auto form = std::make_unique<TMainForm>(install_->path(), *install_ / "sonorith");
+    form->SetRegistry(UserRegistry(config_.path()));
+    if (before_activation_) before_activation_(*form);
+    form->show();
+    for (int i = 0; i < 1000 && !form->m_legend_form && !form->m_closing; ++i) QTest::qWait(10);
+    return form;
+  }
+
+ private Q_SLOTS:
+  void init() {
+    install_ = std::make_unique<TempDir>();
+    install_->Write("dorvo.data", "[UserInfo]\r\nType = American_English,\r\n\r\n");
+    install_->Write("American_English/version", "1.0\n");
+    install_->Write("American_English/Vowels/long_a_sound.idx", "c[a]ke.wav\n");
+    install_->Write("Skins/default.skn", "QWidget { }\n");
+    install_->Write("Skins/other.skn", "QLabel { font-weight: bold; }\n");
+    install_->Write("Sounds/Samples/cake.wav", "");
+    before_activation_ = nullptr;
+    messages_.clear();
+    SetMessageInterceptor(
+        [this](const QString& t, const QString& m) { messages_ << t + QStringLiteral(": ") + m; });
+    SetDialogInterceptor([](QDialog* dialog) {
+      if (auto* login = qobject_cast<TFormLogin*>(dialog)) {
+        login->m_ed_user_name->setEditText(QStringLiteral("Ann"));
+        login->m_cb_exercise_type->setCurrentIndex(0);
+        login->OnClickOk();
+        return login->result();
+      }
+      return int(QDialog::Accepted);
+    });
+  }
+
+  void firstStartWritesDefaults() {
+    auto form = StartForm();
+    QVERIFY(FileExists(UserFile()));
+    UserSettings st;
+    QVERIFY(ReadUserSettings(UserFile(), st));
+    for (int k = 0; k < kColourCount; ++k) QCOMPARE(*st.colours[size_t(k)], DefaultColour(ColourKey(k)));
+    QCOMPARE(form->m_btn_key_words->WinColor(), 128);
+    QCOMPARE(form->m_rv_tip->Style()->Color(3), QColor(128, 0, 0));
+  }
+
+  void keywordColourFromAFileWithOnlyThatKey() {
+    install_->Write("Ann/dorvo.data", "[COLOR SCHEMA]\r\nKeyWords = 255\r\n");
+    auto form = StartForm();
+    QCOMPARE(form->m_btn_key_words->WinColor(), 255);
+    QCOMPARE(form->m_rv_tip->Style()->Color(3), QColor(255, 0, 0));
+    QCOMPARE(form->m_btn_sample_words->WinColor(), 8388608);  // no key: the colour it started with
+  }
+
+  void countersAndLessonFollowTheirRules() {
+    install_->Write("Ann/dorvo.data",
+                    "[OTHER SETTINGS]\r\nNumOfWordRepeated = 1\r\nNumOfSoundRepeated = 3\r\nLesson = 5\r\n");
+    before_activation_ = [](TMainForm& form) {
+      form.m_ud_repetition->setValue(4);
+      form.m_ud_lesson_num->setValue(2);
+    };
+    auto form = StartForm();
+    QCOMPARE(form->m_ud_repetition->value(), 4);  // 1 in the file leaves the counter
+    QCOMPARE(form->m_ud_vowel_repetition->value(), 3);
+    QCOMPARE(form->m_ud_lesson_num->value(), 2);  // only applied while the counter shows 0
+    form->SaveSettings();
+    UserSettings st;
+    QVERIFY(ReadUserSettings(UserFile(), st));
+    QCOMPARE(*st.lesson, 5);  // the larger of the counter and the lesson read
+  }
+
+  void untickedDirectoryIsNotSearched() {
+    TempDir disc;
+    disc.Write("cake.wav", "");
+    auto form = StartForm();
+    form->m_ed_sec_sound_dir_1->setText(QString::fromStdString(disc.path()));
+    form->m_cb_sound_1->setChecked(true);
+    form->OnSoundSource1Exit();
+    QCOMPARE(form->m_lb_vwords_1->GetSoundsDirectories().front(), disc.path());
+    form->m_cb_sound_1->click();  // untick
+    QVERIFY(!form->m_cb_sound_1->isChecked());
+    auto dirs = form->m_lb_vwords_1->GetSoundsDirectories();
+    QVERIFY(std::find(dirs.begin(), dirs.end(), disc.path()) == dirs.end());
+    UserSettings st;
+    QVERIFY(ReadUserSettings(UserFile(), st));
+    QCOMPARE(*st.sound_1_dir, disc.path());
+    QCOMPARE(*st.sound_1_enabled, false);
+
+    form->m_ed_sec_sound_dir_2->setText(QStringLiteral("/no/such/folder"));
+    form->OnSoundSource2Exit();
+    QVERIFY(messages_.last().contains(QStringLiteral("The path for sound 2 does not exist")));
+    QVERIFY(form->m_ed_sec_sound_dir_2->text().isEmpty());
+  }
+
+  void colourChangeShowsAtOnceAndSurvivesARestart() {
+    {
+      auto form = StartForm();
+      SetColorInterceptor([](const QColor&) { return QColor(0, 128, 0); });
+      form->m_btn_key_words->click();
+      SetColorInterceptor(nullptr);
+      QCOMPARE(form->m_rv_tip->Style()->Color(3), QColor(0, 128, 0));
+      form->m_ud_font_size->setValue(13);
+      form->m_cb_display_hidden_words->click();
+      form->m_ud_interval->setValue(3);
+      form->close();
+    }
+    auto form = StartForm();
+    QCOMPARE(form->m_rv_tip->Style()->Color(3), QColor(0, 128, 0));
+    QCOMPARE(form->m_btn_key_words->WinColor(), 0x008000);
+    QCOMPARE(form->m_ud_font_size->value(), 13);
+    QVERIFY(form->m_cb_display_hidden_words->isChecked());
+    QCOMPARE(form->m_ud_interval->value(), 3);
+  }
+
+  void skinChangeAndMissingSkinFallBack() {
+    auto form = StartForm();
+    form->MainPageControl->setCurrentWidget(form->m_tb_settings);
+    auto items = form->m_lb_skin_data->findItems(QStringLiteral("other.skn"), Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    form->m_lb_skin_data->setCurrentItem(items.first());
+    form->OnSkinChangeClick();
+    QCOMPARE(form->m_skin_file, std::string("other.skn"));
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("font-weight")));
+    QVERIFY(messages_.last().startsWith(QStringLiteral("Recommendation: ")));
+    form->LoadSkin("missing.skn");
+    QCOMPARE(form->m_skin_file, std::string("default.skn"));
+  }
+};
+
+QTEST_MAIN(SettingsPageTest)
+#include "settings_page_test.moc"
