@@ -41,7 +41,7 @@ int CompareItemTexts(const std::string& a, const std::string& b) {
 bool TextLess(const std::string& a, const std::string& b) { return CompareItemTexts(a, b) < 0; }
 
 // The first eight lower-cased bytes, most significant first, zero-padded: two
-// texts whose prefixes differ compare as their prefixes do (texts hold no zero byte).
+// texts whose prefixes differ compare as their prefixes do.
 uint64_t SortPrefix(const std::string& text) {
   uint64_t prefix = 0;
   for (size_t i = 0; i < 8; ++i)
@@ -82,7 +82,7 @@ std::string ShortenedForMessage(const std::string& line) {
 
 // What AddWord reads of the list's settings.
 struct WordList::AddSettings {
-  std::vector<std::string> filter_words;  // lower case, sorted
+  std::shared_ptr<const std::vector<std::string>> filter_words;  // lower case, sorted
   bool match_sound = true;
   bool display_hidden = false;
 };
@@ -241,10 +241,9 @@ WordList::Placement WordList::BuildEntry(const std::string& line, const std::str
   }
 
   Placement placement;
-  if (!settings.filter_words.empty() && !unfiltered) {
+  if (const auto& filter = *settings.filter_words; !filter.empty() && !unfiltered) {
     std::string plain = ToLower(word.substr(0, word.find('+')));
-    if (!std::binary_search(settings.filter_words.begin(), settings.filter_words.end(), plain))
-      return placement;
+    if (!std::binary_search(filter.begin(), filter.end(), plain)) return placement;
   }
   if (openings != closings) {
     placement.kind = Placement::kUnbalanced;
@@ -631,7 +630,8 @@ std::string WordList::ShowLastFormat() {
 }
 
 std::vector<std::string> WordList::ListPatterns() const {
-  std::vector<std::string> items, others, filter;
+  std::vector<std::string> items, others;
+  std::shared_ptr<const std::vector<std::string>> filter;
   bool display_hidden;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -645,11 +645,11 @@ std::vector<std::string> WordList::ListPatterns() const {
   for (const auto& line : others) {
     const bool hidden = !line.empty() && line[0] == '|';
     if (hidden && !display_hidden) continue;
-    if (!filter.empty()) {
+    if (!filter->empty()) {
       std::string word = WithoutSymbols(line.substr(0, line.find('.')));
       if (!word.empty() && word[0] == '~') word.erase(0, 1);
       word = ToLower(word.substr(0, word.find('+')));
-      if (!std::binary_search(filter.begin(), filter.end(), word)) continue;
+      if (!std::binary_search(filter->begin(), filter->end(), word)) continue;
     }
     patterns.AddPattern(hidden ? line.substr(1) : line);
   }
@@ -867,7 +867,7 @@ void WordList::SetWords(std::vector<std::string> words) {
   for (auto& w : words) w = ToLower(w);
   std::sort(words.begin(), words.end());
   std::lock_guard<std::mutex> lock(mutex_);
-  filter_words_ = std::move(words);
+  filter_words_ = std::make_shared<const std::vector<std::string>>(std::move(words));
 }
 
 void WordList::SetWordMaxMinLength(int max_length, int min_length) {

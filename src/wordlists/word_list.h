@@ -240,7 +240,9 @@ class WordList {
   std::vector<std::string> kept_lines_;
   // Whether the items are the current index file's (hide and show save it then).
   bool items_from_file_ = false;
-  std::vector<std::string> filter_words_;  // lower case, sorted
+  // Lower case, sorted; shared with listings in progress, replaced whole.
+  std::shared_ptr<const std::vector<std::string>> filter_words_ =
+      std::make_shared<std::vector<std::string>>();
   std::vector<std::string> default_patterns_;
   std::string current_file_, last_file_;
   std::string current_format_, last_format_;

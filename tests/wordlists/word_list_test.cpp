@@ -233,6 +233,35 @@ TEST_F(WordListTest, SelectingAnItemWhileListingPlaysItsSoundFile) {
   EXPECT_TRUE(audio.Log().empty());
 }
 
+// Logs what the model tells its view.
+class RecordingView : public WordListView {
+ public:
+  void ItemsChanged() override { log.push_back("items"); }
+  void SelectionChanged(int index) override { log.push_back("select " + std::to_string(index)); }
+  void HighlightChanged(int index) override { log.push_back("highlight " + std::to_string(index)); }
+  void Repaint() override { log.push_back("repaint"); }
+  Lines log;
+};
+
+TEST_F(WordListTest, TheViewHearsOfItemsSelectionAndHighlight) {
+  RecordingView view;
+  list_.SetView(&view);
+  std::string path = WriteIndex("v.idx", {"c[a]ke.wav", "b[a]t.wav"});
+  list_.ListWords(path, "");
+  list_.ListWords(path, "*[a]*.wav");
+  list_.SetSelectedIndex(1);
+  list_.SetSelectedIndex(5);
+  list_.SetSelectedIndex(0, false);
+  list_.SetHighlightIndex(1);
+  list_.Repaint();
+  list_.AddWord("m[ai]l.wav");
+  list_.AddWord("|p[a]n.wav");  // set aside: nothing to show
+  list_.SetView(nullptr);
+  list_.Repaint();
+  EXPECT_EQ(view.log, (Lines{"items", "select -1", "items", "select 0", "select 1", "select -1",
+                             "highlight 1", "repaint", "items"}));
+}
+
 TEST_F(WordListTest, ObserversHearOfEveryListedFile) {
   WordsListObserver observer;
   list_.Attach(&observer);
