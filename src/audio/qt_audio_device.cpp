@@ -27,7 +27,8 @@ QtAudioDevice::QtAudioDevice(QObject* parent) : QObject(parent), mixing_(engine_
   output_ = new QtAudioOutput(engine_);
   output_->moveToThread(&thread_);
   connect(&thread_, &QThread::finished, output_, &QObject::deleteLater);
-  thread_.start(QThread::HighPriority);
+  thread_.start();
+  QMetaObject::invokeMethod(output_, &QtAudioOutput::RaiseThreadPriority, Qt::QueuedConnection);
 
   retry_.setInterval(kRetryMs);
   connect(&retry_, &QTimer::timeout, this, &QtAudioDevice::TryOpen);
@@ -68,8 +69,15 @@ void QtAudioDevice::TryOpen() {
 
 bool QtAudioDevice::HasOutput() const { return output_->IsLive(); }
 
+bool QtAudioDevice::IsOutputSuspended() const { return output_->IsSuspended(); }
+
+void QtAudioDevice::SetIdleSuspendMs(int ms) {
+  QMetaObject::invokeMethod(
+      output_, [this, ms] { output_->SetIdleSuspendMs(ms); }, Qt::BlockingQueuedConnection);
+}
+
 void QtAudioDevice::WakeOutput() {
-  if (output_->IsSuspended()) QMetaObject::invokeMethod(output_, &QtAudioOutput::Wake, Qt::QueuedConnection);
+  if (output_->IsResting()) QMetaObject::invokeMethod(output_, &QtAudioOutput::Wake, Qt::QueuedConnection);
 }
 
 bool QtAudioDevice::PlaySound(const std::string& path) { return SndPlaySound(path, true); }

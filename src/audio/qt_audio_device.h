@@ -39,6 +39,10 @@ class QtAudioDevice : public QObject, public AudioDevice {
 
   // Whether sound really goes out (false without a sound server).
   bool HasOutput() const;
+  // Whether the output stream is suspended after a long silence.
+  bool IsOutputSuspended() const;
+  // How long the output waits in silence before it is suspended (default one minute).
+  void SetIdleSuspendMs(int ms);
   OutputFormat Format() const { return engine_.format(); }
   PlaybackEngine& engine() { return engine_; }
 

@@ -3,18 +3,31 @@
 #include <QAudioSink>
 #include <QIODevice>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
 namespace sonorith {
 
-QtAudioOutput::QtAudioOutput(PlaybackEngine& engine) : engine_(engine), feed_timer_(this) {
+QtAudioOutput::QtAudioOutput(PlaybackEngine& engine)
+    : engine_(engine), feed_timer_(this), suspend_timer_(this) {
   feed_timer_.setTimerType(Qt::PreciseTimer);
   feed_timer_.setInterval(kFeedIntervalMs);
   connect(&feed_timer_, &QTimer::timeout, this, &QtAudioOutput::Feed);
+  suspend_timer_.setSingleShot(true);
+  suspend_timer_.setInterval(kIdleSuspendMs);
+  connect(&suspend_timer_, &QTimer::timeout, this, &QtAudioOutput::Suspend);
 }
 
 QtAudioOutput::~QtAudioOutput() { Close(); }
+
+void QtAudioOutput::RaiseThreadPriority() {
+  // A few nice steps above normal keep the feeding on time on a busy machine; without
+  // the privilege the call fails and the thread simply stays at normal priority.
+  ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -10);
+}
 
 QAudioFormat QtAudioOutput::ChooseFormat(const QAudioDevice& device) {
   QAudioFormat preferred = device.preferredFormat();
@@ -31,7 +44,7 @@ void QtAudioOutput::Open(const QAudioDevice& device) {
   Close();
   if (device.isNull()) return;
   format_ = ChooseFormat(device);
-  sink_ = new QAudioSink(device, format_, this);
+  sink_ = new QAudioSink(device, format_);  // no parent: deleted by Close only
   sink_->setBufferSize(format_.bytesForDuration(kBufferMs * 1000));
   io_ = sink_->start();
   if (!io_ || sink_->state() == QAudio::StoppedState) {
@@ -40,23 +53,26 @@ void QtAudioOutput::Open(const QAudioDevice& device) {
     io_ = nullptr;
     return;
   }
-  connect(sink_, &QAudioSink::stateChanged, this, &QtAudioOutput::OnStateChanged);
+  // Queued: the sink must not be deleted inside its own signal.
+  connect(sink_, &QAudioSink::stateChanged, this, &QtAudioOutput::OnStateChanged, Qt::QueuedConnection);
   OutputFormat engine_format;
   engine_format.rate = format_.sampleRate();
   engine_format.channels = format_.channelCount();
   engine_.AttachOutput(engine_format);
   pending_.clear();
   live_.store(true);
-  suspended_.store(false);
-  idle_.start();
+  resting_.store(false);
+  suspended_ = false;
   Feed();
   feed_timer_.start();
 }
 
 void QtAudioOutput::Close() {
   feed_timer_.stop();
+  suspend_timer_.stop();
   if (live_.exchange(false)) engine_.DetachOutput();
-  suspended_.store(false);
+  resting_.store(false);
+  suspended_ = false;
   if (sink_) {
     disconnect(sink_, nullptr, this, nullptr);
     sink_->stop();
@@ -68,12 +84,35 @@ void QtAudioOutput::Close() {
 }
 
 void QtAudioOutput::Wake() {
-  if (!sink_ || !suspended_.load()) return;
-  suspended_.store(false);
-  sink_->resume();
-  idle_.start();
+  if (!sink_ || !resting_.load()) return;
+  suspend_timer_.stop();
+  if (suspended_) sink_->resume();
+  suspended_ = false;
+  resting_.store(false);
   Feed();
   feed_timer_.start();
+}
+
+// Everything has been heard: stop writing and let the stream run dry. The flag is
+// raised before the last look at the engine, so a sound started meanwhile is either
+// seen here or sees the flag and calls Wake.
+void QtAudioOutput::Rest() {
+  resting_.store(true);
+  if (Busy()) {
+    resting_.store(false);
+    return;
+  }
+  feed_timer_.stop();
+  suspend_timer_.start();
+}
+
+void QtAudioOutput::SetIdleSuspendMs(int ms) { suspend_timer_.setInterval(ms); }
+
+void QtAudioOutput::Suspend() {
+  if (sink_ && resting_.load() && !suspended_) {
+    sink_->suspend();
+    suspended_ = true;
+  }
 }
 
 void QtAudioOutput::OnStateChanged() {
@@ -84,7 +123,7 @@ void QtAudioOutput::OnStateChanged() {
 }
 
 void QtAudioOutput::Feed() {
-  if (!sink_ || !io_ || suspended_.load()) return;
+  if (!sink_ || !io_ || resting_.load()) return;
   const int bytes_per_frame = format_.bytesPerFrame();
   const int channels = format_.channelCount();
 
@@ -118,21 +157,7 @@ void QtAudioOutput::Feed() {
   const qint64 heard_us = sink_->processedUSecs();
   engine_.SetHeardFrames(heard_us * format_.sampleRate() / 1000000);
 
-  // Nothing playing or queued for a long time: let the sound server rest. The flag is
-  // raised before the last look at the engine, so a sound started meanwhile either is
-  // seen here or sees the flag and wakes the stream.
-  if (Busy()) {
-    idle_.start();
-  } else if (idle_.elapsed() > kIdleSuspendMs) {
-    suspended_.store(true);
-    if (Busy()) {
-      suspended_.store(false);
-      idle_.start();
-      return;
-    }
-    feed_timer_.stop();
-    sink_->suspend();
-  }
+  if (!Busy()) Rest();
 }
 
 bool QtAudioOutput::Busy() const {

@@ -1,11 +1,13 @@
 #pragma once
 // Feeds a PlaybackEngine to the sound server through a QAudioSink in push mode. The
-// stream is kept running (silence when nothing plays) so that a new sound only waits
-// for the short buffer ahead of it; after a long silence it is suspended and the next
-// sound resumes it. Lives on the audio thread: every slot runs there.
+// stream stays connected for the life of the device. While something plays it is kept
+// a short buffer ahead; once everything has been heard nothing more is written, so the
+// stream runs dry and waits, and the next sound (woken by Wake) fills the buffer at
+// once and starts without queued silence ahead of it. After a long silence the stream
+// is also suspended, so the sound card may rest. Lives on the audio thread: every slot
+// runs there.
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -24,24 +26,29 @@ class QtAudioOutput : public QObject {
   Q_OBJECT
  public:
   // Buffer kept ahead of the listener, and how often it is topped up.
-  static constexpr int kBufferMs = 20;
-  static constexpr int kFeedIntervalMs = 5;
+  static constexpr int kBufferMs = 40;
+  static constexpr int kFeedIntervalMs = 10;
   // Silence after which the stream is suspended.
   static constexpr int kIdleSuspendMs = 60000;
 
   explicit QtAudioOutput(PlaybackEngine& engine);
   ~QtAudioOutput() override;
 
-  // Thread-safe: whether a live stream is open, and whether it is suspended.
+  // Thread-safe: whether a live stream is open, and whether it waits for Wake.
   bool IsLive() const { return live_.load(); }
+  bool IsResting() const { return resting_.load(); }
   bool IsSuspended() const { return suspended_.load(); }
 
  public Q_SLOTS:
   // Opens a stream on the device (closing any open one); a null device means none.
   void Open(const QAudioDevice& device);
   void Close();
-  // Resumes a suspended stream and tops it up at once.
+  // Starts feeding a resting stream (resuming it if suspended) at once.
   void Wake();
+  // How long a resting stream waits before it is suspended.
+  void SetIdleSuspendMs(int ms);
+  // Raises the calling (audio) thread's priority where the system allows it.
+  void RaiseThreadPriority();
 
  Q_SIGNALS:
   // The stream failed (the sound server went away); the owner may try another device.
@@ -50,6 +57,8 @@ class QtAudioOutput : public QObject {
  private:
   void Feed();
   bool Busy() const;
+  void Rest();
+  void Suspend();
   void OnStateChanged();
   static QAudioFormat ChooseFormat(const QAudioDevice& device);
 
@@ -58,10 +67,11 @@ class QtAudioOutput : public QObject {
   QIODevice* io_ = nullptr;
   QAudioFormat format_;
   QTimer feed_timer_;
-  QElapsedTimer idle_;
+  QTimer suspend_timer_;
   std::vector<float> mix_;
   QByteArray pending_;  // converted bytes the sink has not taken yet
   std::atomic<bool> live_{false};
+  std::atomic<bool> resting_{false};  // not fed until Wake
   std::atomic<bool> suspended_{false};
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace sonorith {
 namespace {
@@ -11,6 +12,7 @@ constexpr int kTableResolution = 512;  // table points per zero crossing
 constexpr double kKaiserBeta = 8.6;
 constexpr double kPassband = 0.95;  // cutoff as a part of the lower Nyquist frequency
 constexpr int64_t kChunk = 1024;
+constexpr int64_t kMaxWeights = 1 << 20;  // phases x taps kept in a table
 
 double BesselI0(double x) {
   double sum = 1.0, term = 1.0;
@@ -62,6 +64,20 @@ SampleConverter::SampleConverter(int in_rate, int in_channels, int out_rate, int
   if (resample_) {
     cutoff_ = kPassband * std::min(1.0, static_cast<double>(out_rate_) / in_rate_);
     half_width_ = static_cast<int>(std::ceil(kZeroCrossings / cutoff_)) + 1;
+    phase_step_ = std::gcd(static_cast<int64_t>(in_rate_), static_cast<int64_t>(out_rate_));
+    const int64_t phases = out_rate_ / phase_step_, taps = 2 * half_width_;
+    if (phases * taps <= kMaxWeights) {
+      weights_.resize(static_cast<size_t>(phases * taps));
+      for (int64_t p = 0; p < phases; ++p) {
+        const double frac = static_cast<double>(p * phase_step_) / out_rate_;
+        float* w = weights_.data() + p * taps;
+        double sum = 0.0;
+        for (int64_t t = 0; t < taps; ++t)
+          sum += (w[t] = Kernel(static_cast<double>(t - half_width_ + 1) - frac));
+        if (sum != 0.0)
+          for (int64_t t = 0; t < taps; ++t) w[t] = static_cast<float>(w[t] / sum);
+      }
+    }
   }
 }
 
@@ -143,17 +159,28 @@ int64_t SampleConverter::Produce(float* out, int64_t frames) {
     if (produced_ >= out_total_) break;  // the input ended early while filling
 
     std::fill(acc.begin(), acc.end(), 0.0);
-    double weight_sum = 0.0;
-    for (int64_t j = lo; j <= hi; ++j) {
-      double w = Kernel(static_cast<double>(j - center) - frac);
-      weight_sum += w;
-      if (w == 0.0 || j < buf_start_ || j >= buf_start_ + buf_frames_) continue;  // silence outside
-      const float* frame = buf_.data() + (j - buf_start_) * channels_;
-      for (int c = 0; c < channels_; ++c) acc[static_cast<size_t>(c)] += w * frame[c];
-    }
+    // Input outside what was read (before the start, after the end) is silence.
+    const int64_t first = std::max(lo, buf_start_), last = std::min(hi, buf_start_ + buf_frames_ - 1);
     float* o = out + done * channels_;
-    for (int c = 0; c < channels_; ++c)
-      o[c] = weight_sum != 0.0 ? static_cast<float>(acc[static_cast<size_t>(c)] / weight_sum) : 0.0f;
+    if (!weights_.empty()) {
+      const float* w = weights_.data() + ((num % out_rate_) / phase_step_) * (2 * half_width_);
+      for (int64_t j = first; j <= last; ++j) {
+        const float* frame = buf_.data() + (j - buf_start_) * channels_;
+        for (int c = 0; c < channels_; ++c) acc[static_cast<size_t>(c)] += w[j - lo] * frame[c];
+      }
+      for (int c = 0; c < channels_; ++c) o[c] = static_cast<float>(acc[static_cast<size_t>(c)]);
+    } else {
+      double weight_sum = 0.0;
+      for (int64_t j = lo; j <= hi; ++j) {
+        double w = Kernel(static_cast<double>(j - center) - frac);
+        weight_sum += w;
+        if (j < first || j > last) continue;
+        const float* frame = buf_.data() + (j - buf_start_) * channels_;
+        for (int c = 0; c < channels_; ++c) acc[static_cast<size_t>(c)] += w * frame[c];
+      }
+      for (int c = 0; c < channels_; ++c)
+        o[c] = weight_sum != 0.0 ? static_cast<float>(acc[static_cast<size_t>(c)] / weight_sum) : 0.0f;
+    }
     ++done;
     ++produced_;
 

@@ -45,6 +45,10 @@ class SampleConverter {
   bool resample_ = false;
   double cutoff_ = 1.0;  // relative to the input's Nyquist frequency
   int half_width_ = 0;   // taps on each side, in input frames
+  // Output frames fall on a few input phases when the rates share a large factor
+  // (22050 -> 44100: 2, 48000 -> 44100: 147): their normalised weights, phase by phase.
+  int64_t phase_step_ = 0;  // gcd of the rates
+  std::vector<float> weights_;
   std::vector<float> buf_;
   int64_t buf_start_ = 0;
   int64_t buf_frames_ = 0;

@@ -26,10 +26,12 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The null sink sleeps up to two seconds when no stream has asked for low latency, so a
-// first stream may stall that long: wait until the device's stream really flows.
-bool WarmUp(QtAudioDevice& device) {
+// first stream may stall that long: play a moment of silence until it is really heard.
+bool WarmUp(QtAudioDevice& device, const std::string& silence) {
+  int64_t before = device.engine().heard_frames();
+  device.PlaySound(silence);
   auto rate = device.Format().rate;
-  return QTest::qWaitFor([&] { return device.engine().heard_frames() > rate / 10; }, 5000);
+  return QTest::qWaitFor([&] { return device.engine().heard_frames() > before + rate / 10; }, 5000);
 }
 
 // Seconds of sound between the first and the last loud sample.
@@ -45,13 +47,16 @@ class QtAudioDeviceTest : public QObject {
  private:
   QTemporaryDir dir_;
   std::string Path(const char* name) { return dir_.filePath(QString::fromLatin1(name)).toStdString(); }
-  std::string word_, long_tone_, short_tone_, stereo_;
+  std::string word_, long_tone_, short_tone_, stereo_, silence_;
 
   bool HaveServer() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
  private Q_SLOTS:
   void initTestCase() {
     QVERIFY(dir_.isValid());
+    silence_ = Path("silence.wav");
+    QVERIFY(sonorith::testing::WriteWav(silence_, 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                        std::vector<float>(44100 / 5, 0.0f)));
     word_ = Path("word.wav");  // half a second at 22050 Hz: converted on the way out
     QVERIFY(sonorith::testing::WriteTone(word_, 22050, 1, 11025, 440.0, 0.5));
     long_tone_ = Path("long.wav");  // two seconds at 44100 Hz
@@ -67,7 +72,7 @@ class QtAudioDeviceTest : public QObject {
     if (!HaveServer()) QSKIP("no sound server");
     QtAudioDevice device;
     QVERIFY(device.HasOutput());
-    QVERIFY(WarmUp(device));
+    QVERIFY(WarmUp(device, silence_));
     SinkMonitor monitor;
     QVERIFY(monitor.Start());
     QVERIFY(device.PlaySound(word_));
@@ -99,7 +104,7 @@ class QtAudioDeviceTest : public QObject {
   void rangePlaysExactlyItsSamples() {
     if (!HaveServer()) QSKIP("no sound server");
     QtAudioDevice device;
-    QVERIFY(WarmUp(device));
+    QVERIFY(WarmUp(device, silence_));
     SinkMonitor monitor;
     QVERIFY(monitor.Start());
     QCOMPARE(device.SendString("close current_play"), 0);
@@ -118,7 +123,7 @@ class QtAudioDeviceTest : public QObject {
   void newSoundCutsTheOldOne() {
     if (!HaveServer()) QSKIP("no sound server");
     QtAudioDevice device;
-    QVERIFY(WarmUp(device));
+    QVERIFY(WarmUp(device, silence_));
     SinkMonitor monitor;
     QVERIFY(monitor.Start());
     QVERIFY(device.PlaySound(long_tone_));  // 2 s...
@@ -142,10 +147,32 @@ class QtAudioDeviceTest : public QObject {
     QVERIFY2(long(recorded.size()) - last > 44100 / 4, "sound went on after close");
   }
 
+  void suspendedOutputWakesForTheNextSound() {
+    if (!HaveServer()) QSKIP("no sound server");
+    QtAudioDevice device;
+    QVERIFY(WarmUp(device, silence_));
+    device.SetIdleSuspendMs(100);
+    QTRY_VERIFY_WITH_TIMEOUT(device.IsOutputSuspended(), 3000);
+    SinkMonitor monitor;
+    QVERIFY(monitor.Start());
+    double took = 0;
+    std::thread worker([&] {
+      auto start = Clock::now();
+      device.SndPlaySound(short_tone_, false);
+      took = Seconds(Clock::now() - start);
+    });
+    worker.join();
+    QTest::qWait(300);
+    auto recorded = monitor.Stop();
+    QVERIFY2(std::abs(HeardSeconds(recorded) - 0.4) < 0.03,
+             qPrintable(QStringLiteral("heard %1 s").arg(HeardSeconds(recorded))));
+    QVERIFY2(took >= 0.4 && took < 0.55, qPrintable(QStringLiteral("returned after %1 s").arg(took)));
+  }
+
   void blockingPlayReturnsAfterTheEnd() {
     if (!HaveServer()) QSKIP("no sound server");
     QtAudioDevice device;
-    QVERIFY(WarmUp(device));
+    QVERIFY(WarmUp(device, silence_));
     double took = 0;
     bool ok = false;
     std::thread worker([&] {
@@ -166,7 +193,7 @@ class QtAudioDeviceTest : public QObject {
   void callsFromManyThreadsAtOnce() {
     if (!HaveServer()) QSKIP("no sound server");
     QtAudioDevice device;
-    QVERIFY(WarmUp(device));
+    QVERIFY(WarmUp(device, silence_));
     std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)

@@ -95,11 +95,12 @@ TEST_P(SampleConverterRates, KeepsPitchLevelAndLength) {
   EXPECT_LT(std::sqrt(err / ref), 0.01) << in_rate << " -> " << out_rate;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, SampleConverterRates,
-                         ::testing::Values(RateCase{11025, 44100}, RateCase{22050, 44100},
-                                           RateCase{48000, 44100}, RateCase{44100, 48000},
-                                           RateCase{8000, 44100}, RateCase{96000, 44100},
-                                           RateCase{22050, 48000}));
+INSTANTIATE_TEST_SUITE_P(
+    Rates, SampleConverterRates,
+    ::testing::Values(RateCase{11025, 44100}, RateCase{22050, 44100}, RateCase{48000, 44100},
+                      RateCase{44100, 48000}, RateCase{8000, 44100}, RateCase{96000, 44100},
+                      RateCase{22050, 48000},
+                      RateCase{11111, 44100}));  // no common factor: weights computed per frame
 
 TEST(SampleConverter, ResultDoesNotDependOnHowItIsPulled) {
   auto in = testing::Tone(22050, 2, 5000, 300.0, 0.7);
