@@ -65,7 +65,7 @@ int WavReader::Open(const std::string& requested) {
     error = kAudioErrInvalidFile;
   else if (!IsPlayableEncoding(sf.format) || sf.channels < 1 || sf.channels > 2)
     error = kAudioErrUnsupportedEncoding;
-  else if (sf.samplerate <= 0 || sf.samplerate > kMaxWavRate || sf.frames < 0)
+  else if (sf.samplerate < kMinWavRate || sf.samplerate > kMaxWavRate || sf.frames < 0)
     error = kAudioErrInvalidFile;
   if (error != kAudioOk) {
     sf_close(file);

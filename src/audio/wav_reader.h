@@ -39,7 +39,9 @@ class WavReader {
   WavInfo info_;
 };
 
-// The highest sample rate accepted; anything above is taken as a damaged header.
+// The sample rates accepted; anything outside is taken as a damaged header (a rate of
+// a few hertz would turn a short file into hours of "sound").
+constexpr int kMinWavRate = 1000;
 constexpr int kMaxWavRate = 384000;
 
 }  // namespace sonorith

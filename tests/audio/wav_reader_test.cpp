@@ -76,6 +76,8 @@ TEST(WavReaderBadFiles, AreErrorsNotCrashes) {
   std::string three = dir / "three.wav";
   ASSERT_TRUE(
       testing::WriteWav(three, 22050, 3, SF_FORMAT_WAV | SF_FORMAT_PCM_16, std::vector<float>(300, 0.1f)));
+  std::string one_hertz = bytes;  // the fmt chunk's rate field set to 1 Hz
+  one_hertz.replace(24, 4, std::string("\x01\x00\x00\x00", 4));
   ::mkdir((dir / "folder.wav").c_str(), 0700);
   ::mkfifo((dir / "fifo.wav").c_str(), 0600);  // opening it for reading would block
 
@@ -91,6 +93,7 @@ TEST(WavReaderBadFiles, AreErrorsNotCrashes) {
       {dir.Write("text.wav", "This is a note, not a sound.\n"), kAudioErrInvalidFile},
       {dir.Write("riff_only.wav", bytes.substr(0, 12)), kAudioErrInvalidFile},
       {dir.Write("half_header.wav", bytes.substr(0, 30)), kAudioErrInvalidFile},
+      {dir.Write("one_hertz.wav", one_hertz), kAudioErrInvalidFile},
       {aiff, kAudioErrInvalidFile},
       {gsm, kAudioErrUnsupportedEncoding},
       {three, kAudioErrUnsupportedEncoding},
