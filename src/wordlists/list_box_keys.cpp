@@ -81,6 +81,7 @@ bool TWordsListBox::HandleLessonKey(int key, Qt::KeyboardModifiers modifiers) {
   switch (key) {
     case Qt::Key_Delete:
     case Qt::Key_Insert:
+      if (ctrl) return false;  // Ctrl+Insert belongs to the window (add to the learning list)
       if (shift)
         key == Qt::Key_Delete ? DisableAllWords() : EnableAllWords();
       else

@@ -335,8 +335,9 @@ class WordsListBoxTest : public QObject {
       for (auto [key, modifiers] : keys) QTest::keyClick(box.get(), Qt::Key(key), modifiers);
       QCOMPARE(stop_all.count(), 1);
       QVERIFY(!box->IsPlayingWords());
-      // Ctrl+Right belongs to the window.
+      // Ctrl+Right and Ctrl+Insert belong to the window.
       QVERIFY(!box->HandleLessonKey(Qt::Key_Right, Qt::ControlModifier));
+      QVERIFY(!box->HandleLessonKey(Qt::Key_Insert, Qt::ControlModifier));
       QVERIFY(box->OnKeyDownListBox(27));
       QCOMPARE(stop_all.count(), 2);
     }
