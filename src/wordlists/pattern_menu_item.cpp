@@ -6,6 +6,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
+
+#include <algorithm>
 
 #include "app/message_dialog.h"
 
@@ -41,7 +45,15 @@ int PatternMenuItem::TextWidth() const {
 }
 
 QSize PatternMenuItem::sizeHint() const {
-  return QSize(kLeftMargin + TextWidth() + kRightMargin, fontMetrics().height() + 2 * kVerticalMargin);
+  // As tall as the plain items the style draws around it.
+  QStyleOptionMenuItem option;
+  option.initFrom(this);
+  option.menuItemType = QStyleOptionMenuItem::Normal;
+  option.text = QStringLiteral("Wg");
+  const QSize plain = style()->sizeFromContents(QStyle::CT_MenuItem, &option,
+                                                QSize(TextWidth(), fontMetrics().height()), this);
+  return QSize(kLeftMargin + TextWidth() + kRightMargin,
+               std::max(plain.height(), fontMetrics().height() + 2 * kVerticalMargin));
 }
 
 void PatternMenuItem::paintEvent(QPaintEvent*) {

@@ -540,8 +540,13 @@ class WordsListBoxTest : public QObject {
     box->setFocus();
     QTest::qWait(50);
     QVERIFY(box->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/word_list.png")));
-    box->StartPlayingWords(0);
-    box->StopPlayingWords();
+    box->SetVowelConsonantSound("long_a_sound");
+    std::unique_ptr<QMenu> menu(box->BuildMenu());
+    menu->popup(QPoint(20, 20));
+    QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+    QTest::qWait(50);
+    QVERIFY(menu->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/list_menu.png")));
+    menu->close();
     auto alphabet = std::make_unique<TWordsListBox>(QStringLiteral("m_lb_alphabet"));
     alphabet->resize(200, 120);
     TempDir dir;
