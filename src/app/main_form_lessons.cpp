@@ -261,10 +261,12 @@ void TMainForm::PlaySoundPanel(TXiPanel* panel, bool vowel) {
 
 void TMainForm::ShowLessonTipMessage() {
   if (lesson_tip_message_off_) return;
-  ShowMessageDialog(
+  // Shown after every click until the learner asks not to see it again.
+  lesson_tip_message_off_ = ShowMessageDialogWithOptOut(
       this, QStringLiteral("Tip"),
       QStringLiteral("\nYou can right click the list box to choose words by patterns or use the "
-                     "online tutorial to help you practice pronunciation."));
+                     "online tutorial to help you practice pronunciation."),
+      QStringLiteral("Don't show this tip any more."));
 }
 
 void TMainForm::LoadLessonList(TWordsListBox* list, const std::string& relative_path) {

@@ -1,6 +1,7 @@
 #include "app/message_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -86,6 +87,23 @@ void ShowMessageDialog(QWidget* owner, const QString& title, const QString& text
   dialog.m_message->setText(text);
   CenterOverOwner(owner, &dialog, true);
   dialog.exec();
+}
+
+bool ShowMessageDialogWithOptOut(QWidget* owner, const QString& title, const QString& text,
+                                 const QString& opt_out) {
+  if (g_message_interceptor) {
+    g_message_interceptor(title, text);
+    return false;
+  }
+  TFormMessage dialog(owner);
+  dialog.setWindowTitle(QStringLiteral(" ") + title);
+  dialog.m_message->setText(text);
+  auto* box = new QCheckBox(opt_out, &dialog);
+  box->setObjectName(QStringLiteral("m_cb_opt_out"));
+  static_cast<QVBoxLayout*>(dialog.layout())->insertWidget(1, box);
+  CenterOverOwner(owner, &dialog, true);
+  dialog.exec();
+  return box->isChecked();
 }
 
 void ShowMessageDialog(QWidget* owner, const std::string& title, const std::string& text) {

@@ -26,6 +26,10 @@ void CenterOverOwner(QWidget* owner, QWidget* dialog, bool use_owner = true);
 // Caption " " + title, the text in the message label; modal.
 void ShowMessageDialog(QWidget* owner, const QString& title, const QString& text);
 void ShowMessageDialog(QWidget* owner, const std::string& title, const std::string& text);
+// The same with a check box under the text (such as "Don't show this tip any more.");
+// returns whether the learner ticked it.
+bool ShowMessageDialogWithOptOut(QWidget* owner, const QString& title, const QString& text,
+                                 const QString& opt_out);
 // A Yes/No question; true for Yes.
 bool AskYesNo(QWidget* owner, const QString& title, const QString& text);
 // Lets the learner pick a colour; returns an invalid colour when cancelled.
