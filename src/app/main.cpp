@@ -11,6 +11,7 @@
 #include "app/installation.h"
 #include "app/main_form.h"
 #include "app/message_dialog.h"
+#include "audio/qt_audio_device.h"
 #include "utils/file_names.h"
 #include "web/site_scheme.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
       return 0;
     }
     sonorith::InstallSiteSchemeHandler(sonorith::Q(sonorith::JoinPath(exe_dir, "site")));
+    auto audio = sonorith::InstallQtAudioDevice();  // outlives the window that plays through it
     sonorith::TMainForm form(exe_dir, program);
     form.show();
     return QApplication::exec();

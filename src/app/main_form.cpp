@@ -2,6 +2,8 @@
 // switching, window keys, closing and destruction.
 #include "app/main_form.h"
 
+#include "app/main_form_observer.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -81,6 +83,7 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   ConnectHandlers();
   ConnectSettingsPage();
   ConnectLessonPages();
+  ConnectWordLists();
   // 4. Date pickers show today (they are created with today's date).
   // 5. Point the panes at their start pages.
   NavigateSite(m_web_browser, "");
@@ -131,6 +134,7 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
 TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
   FormDestroy();
+  DetachWordLists();
 }
 
 void TMainForm::ConnectHandlers() {
@@ -186,8 +190,9 @@ void TMainForm::FirstActivation() {
   if (m_closing) return;
   if (m_word_list_file != "All") {
     ReadRestrictedWordList();
-    for (TWordsListBox* list : {m_lb_vwords_1, m_lb_vwords_2, m_lb_cwords_1, m_lb_cwords_2, m_lb_silent_letter,
-                                m_lb_double_letter, m_lb_two_vowel, m_lb_end_D_or_S, m_lb_alphabet, m_lwb_all_words})
+    for (TWordsListBox* list :
+         {m_lb_vwords_1, m_lb_vwords_2, m_lb_cwords_1, m_lb_cwords_2, m_lb_silent_letter, m_lb_double_letter,
+          m_lb_two_vowel, m_lb_end_D_or_S, m_lb_alphabet, m_lwb_all_words})
       list->SetWords(m_restricted_words);
   }
   // Skins found in the installation's Skins folder.
@@ -209,9 +214,9 @@ void TMainForm::FirstActivation() {
   CreateLegendForm();
   NavigateSite(m_stats_browser, m_show_assistant ? "web/stats_oct_26.php" : "Links/No_Vavidu.php");
   NavigateSite(m_browser_text_2_speech, "TTS/TTS_PRO_4_Demo.php");
-  for (TWordsListBox* list : {m_lb_vwords_1, m_lb_vwords_2, m_lb_similar_vwords, m_lb_cwords_1, m_lb_cwords_2,
-                              m_lb_similar_cwords, m_lb_silent_letter, m_lb_double_letter, m_lb_two_vowel,
-                              m_lb_end_D_or_S})
+  for (TWordsListBox* list :
+       {m_lb_vwords_1, m_lb_vwords_2, m_lb_similar_vwords, m_lb_cwords_1, m_lb_cwords_2, m_lb_similar_cwords,
+        m_lb_silent_letter, m_lb_double_letter, m_lb_two_vowel, m_lb_end_D_or_S})
     list->SetUserInformation(m_exe_directory, m_user_name);
   ReadStudentMistakes();
   m_ipa_map = LoadTranscriptionMap(JoinPath(m_exe_directory, "IPA.data"));
@@ -274,6 +279,7 @@ void TMainForm::CreateLegendForm() {
     m_cb_display_legends->setChecked(false);
     OnDisplayLegendsClick();
   });
+  connect(m_legend_form, &TLegendForm::keyForwarded, this, &TMainForm::OnLegendKey);
   connect(m_legend_form, &TLegendForm::apaClicked, this, [this](bool on) { SetApaMode(on); });
   connect(m_legend_form, &TLegendForm::displayHiddenWordsClicked, this, [this](bool on) {
     if (m_cb_display_hidden_words->isChecked() != on) m_cb_display_hidden_words->click();
@@ -383,8 +389,6 @@ void TMainForm::m_sp_top_downMoved() {
   }
   remembered_main_height_ = m_sp_top_down->sizes().value(0);
 }
-
-void TMainForm::m_sb_stop_playing_soundsClick() { Audio().StopSound(); }
 
 void TMainForm::OnDisplayLegendsClick() {
   if (!m_legend_form) return;

@@ -36,6 +36,7 @@ class QToolButton;
 namespace sonorith {
 
 class ContentTables;
+class MainFormObserver;
 class TCppWebBrowser;
 class TRichView;
 class TRVStyle;
@@ -399,6 +400,12 @@ class TMainForm : public QMainWindow {
     TXiPanel* clicked_last = nullptr;
   };
   void ConnectLessonPages();
+  void ConnectWordLists();
+  void DetachWordLists();
+  void ApplyPlaySettings();
+  void ApplyListColours();
+  void LearnerListClick(TWordsListBox* list);
+  void OnLegendKey(int key);
   // Fills a list off the GUI thread (letters, a directory listing or an index file).
   void FillListInBackground(TWordsListBox* list, const std::string& text, const std::string& index_file,
                             bool directory, bool alphabet);
@@ -421,6 +428,7 @@ class TMainForm : public QMainWindow {
   std::string current_rule_tip_;
   std::string current_tip_title_;
   std::unique_ptr<WordsListObserver> list_observer_;
+  std::unique_ptr<MainFormObserver> main_observer_;
   std::string last_mirrored_;
   TXiPanel* selected_letter_ = nullptr;
   TXiPanel* selected_vowel_ = nullptr;

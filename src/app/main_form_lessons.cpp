@@ -129,8 +129,10 @@ void TMainForm::ConnectLessonPages() {
   connect(m_rv_tip, &TRichView::linkClicked, this, &TMainForm::PlayRVWords);
   connect(m_rv_alphabet, &TRichView::linkClicked, this, &TMainForm::PlayRVWords);
 
-  m_lb_similar_vwords->SetSorted(false);
-  m_lb_similar_cwords->SetSorted(false);
+  for (TWordsListBox* similar : {m_lb_similar_vwords, m_lb_similar_cwords}) {
+    similar->SetSorted(false);
+    similar->SetDisplayHiddenWords(true);  // the quiz needs the hidden words too
+  }
   for (TWordsListBox* list : LessonLists()) list->Attach(list_observer_.get());
   UpdatePanelCaptions();
 }
@@ -556,15 +558,7 @@ void TMainForm::OnClickNxtGroup(TWordsListBox* list) {
 
 void TMainForm::FillListInBackground(TWordsListBox* list, const std::string& text,
                                      const std::string& index_file, bool directory, bool alphabet) {
-  list->SetSelectedIndex(-1);
-  if (alphabet)
-    list->ListWordsByAlphabet(text, true, false);
-  else if (directory)
-    list->ListDirectoryWords(text, true, false);
-  else if (!index_file.empty()) {
-    list->ListWords(index_file, text, true, list->GetGrouped());
-    list->SetDefaultPatterns();
-  }
+  list->StartListBoxThread(text, index_file, directory, alphabet, list->GetGrouped());
 }
 
 void TMainForm::RefreshWordLists() {

@@ -117,7 +117,8 @@ QWidget* TMainForm::BuildAlphabetPage() {
   tip_layout->setContentsMargins(0, 0, 0, 0);
   m_rv_alphabet = Named(new TRichView(m_pl_alpha_tip), QStringLiteral("m_rv_alphabet"));
   tip_layout->addWidget(m_rv_alphabet);
-  m_rv_alphabet->AddLine(QStringLiteral("Click a letter to hear its name and see how it sounds in words."), 0);
+  m_rv_alphabet->AddLine(QStringLiteral("Click a letter to hear its name and see how it sounds in words."),
+                         0);
   m_rv_alphabet->Format();
   m_pl_alpha_words = Named(new QWidget(shared), QStringLiteral("m_pl_alpha_words"));
   auto* words_layout = new QVBoxLayout(m_pl_alpha_words);

@@ -131,6 +131,7 @@ void TMainForm::LoadSettings() {
   if (st.num_word_repeated && *st.num_word_repeated != 1) m_ud_repetition->setValue(*st.num_word_repeated);
   if (st.interval && *st.interval != 1) m_ud_interval->setValue(*st.interval);
   if (st.tip_number) m_tip_number = *st.tip_number;
+  ApplyPlaySettings();
   if (st.display_tips) OnDisplayTipCheck();
   ApplySoundDirectories(SoundDirectoryRequests(
       S(m_ed_sec_sound_dir_1->text().trimmed()), m_cb_sound_1->isChecked(),
@@ -205,6 +206,7 @@ void TMainForm::ApplyColours() {
     title->setPalette(p);
   }
   ApplyTipColours();
+  ApplyListColours();
   CopyColoursToLegend();
 }
 

@@ -4,10 +4,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/login_dialog.h"
 #include "app/main_form.h"
@@ -48,6 +51,12 @@ class DemoTourTest : public QObject {
     std::filesystem::copy(
         SONORITH_INSTALL_DIR, install_.path(),
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // A word whose similar words ask for the automatic search too.
+    {
+      std::ofstream idx(install_ / "American_English/Vowels/short_a_sound.idx", std::ios::app);
+      idx << "z[a]p.wav=bet,*\n";
+    }
+    std::filesystem::copy_file(install_ / "Sounds/Samples/bet.wav", install_ / "Sounds/Samples/zap.wav");
     audio_ = std::make_unique<FakeAudioDevice>();
     SetMessageInterceptor(
         [this](const QString& t, const QString& m) { messages_ << t + QStringLiteral(": ") + m; });
@@ -124,6 +133,65 @@ class DemoTourTest : public QObject {
     QCOMPARE(form_->m_pl_current_word->text(), QString::fromStdString(word));
     QVERIFY(CountContaining(audio_->Log(), "/" + word + ".wav") >= 1);
     QVERIFY(form_->m_lb_similar_vwords->ItemCount() > 0);
+  }
+
+  void similarWordsTextAddsWordsAndSearches() {
+    TWordsListBox* list = form_->m_lb_vwords_2;  // short a
+    int zap = list->FindWord("zap");
+    QVERIFY(zap >= 0);
+    list->SetSelectedIndex(zap);
+    form_->PlayWord(list);
+    QCOMPARE(form_->CurrentWord(), std::string("zap"));
+    auto items = form_->m_lb_similar_vwords->Items();
+    QVERIFY(!items.empty());
+    QCOMPARE(items.front(), std::string("bet.wav"));  // the listed word first, in insertion order
+    QVERIFY(items.size() > 1);                        // then the automatic search
+  }
+
+  void pickAWordWithAllItemsHiddenPlaysTheFirst() {
+    TWordsListBox* similar = form_->m_lb_similar_vwords;
+    similar->Clear();
+    similar->AddWord("|b[e]t.wav");
+    similar->AddWord("|b[i]t.wav");
+    QCOMPARE(similar->ItemCount(), 2);
+    audio_->ClearLog();
+    form_->m_btn_pick_vowel_word->click();
+    QCOMPARE(form_->VowelQuizAnswer(), 0);
+    QCOMPARE(CountContaining(audio_->Log(), "/bet.wav"), 1);
+    // A wrong pick keeps the quiz, the right one ends it.
+    messages_.clear();
+    similar->SetSelectedIndex(1);
+    form_->PlayWord(similar);
+    QVERIFY(messages_.value(0).contains(QStringLiteral("Sorry, please try it again!")));
+    similar->SetSelectedIndex(0);
+    form_->PlayWord(similar);
+    QVERIFY(messages_.value(1).contains(QStringLiteral("Congratulation, you picked the correct word!")));
+    QCOMPARE(form_->VowelQuizAnswer(), -1);
+  }
+
+  void automaticPlayGoesThroughTheListInOrder() {
+    TWordsListBox* list = form_->m_lb_vwords_1;
+    form_->m_ud_interval->setValue(0);
+    form_->m_ud_vowel_repetition->setValue(0);
+    std::vector<std::string> expected;
+    for (const std::string& item : list->Items()) expected.push_back(list->GetSoundFileName(item));
+    QVERIFY(expected.size() >= 3);
+    list->SetSelectedIndex(-1);
+    audio_->ClearLog();
+    list->StartPlayingWords(0);
+    auto word_plays = [this] {
+      std::vector<std::string> plays;
+      for (const std::string& line : audio_->Log())
+        if (line.rfind("SndPlaySound sync ", 0) == 0) plays.push_back(line.substr(18));
+      return plays;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(word_plays().size() >= expected.size(), 10000);
+    list->StopPlayingWords();
+    auto plays = word_plays();
+    plays.resize(expected.size());
+    QCOMPARE(plays, expected);  // every word once, in list order, no vowel sound before them
+    form_->m_ud_interval->setValue(1);
+    form_->m_ud_vowel_repetition->setValue(1);
   }
 
   void consonantsAndRules() {
