@@ -9,6 +9,7 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/data)   # target
 add_custom_target(installation ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SONORITH_INSTALL_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:sonorith> ${SONORITH_INSTALL_DIR}/
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/data/site ${SONORITH_INSTALL_DIR}/site
   COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/scripts/demo/make_demo_content.py layout
           --stage ${SONORITH_DEMO_STAGE} --dest ${SONORITH_INSTALL_DIR}
   COMMENT "Laying out the installation folder ${SONORITH_INSTALL_DIR}"
