@@ -406,6 +406,10 @@ class TMainForm : public QMainWindow {
   void ApplyListColours();
   void LearnerListClick(TWordsListBox* list);
   void OnLegendKey(int key);
+  void PickAWord(TWordsListBox* similar, int& answer);
+  void FindSoundDisc(int field);
+  // Every word list of the window: lesson lists, search results, learning and review lists.
+  std::vector<TWordsListBox*> EveryWordList() const;
   // Fills a list off the GUI thread (letters, a directory listing or an index file).
   void FillListInBackground(TWordsListBox* list, const std::string& text, const std::string& index_file,
                             bool directory, bool alphabet);

@@ -38,13 +38,6 @@
 namespace sonorith {
 namespace {
 
-template <typename Panels>
-int IndexOf(const Panels& panels, const TXiPanel* panel) {
-  for (size_t i = 0; i < panels.size(); ++i)
-    if (panels[i] == panel) return static_cast<int>(i);
-  return -1;
-}
-
 // The word of a list item: between the first "_" (or the start) and the first ".", marks removed.
 std::string WordOfEntry(const std::string& entry) {
   auto underscore = entry.find('_');
@@ -66,6 +59,13 @@ std::string LettersBetweenDots(const std::string& item) {
 }
 
 }  // namespace
+
+// The format part of a "list_words" command: the list's pattern, or its grouping.
+std::string ListCommandFormat(const TWordsListBox* list) {
+  std::string format = list->GetCurrentFormat();
+  if (!format.empty()) return format;
+  return list->GetGrouped() ? "group_words" : "ungroup_words";
+}
 
 std::string TMainForm::IndexPath(const std::string& relative_path) const {
   return IndexFilePath(m_exe_directory, m_user_name, m_exercise_name, relative_path);
@@ -175,9 +175,9 @@ void TMainForm::CommonPanelClick(TXiPanel* panel, TXiPanel*& previous) {
 }
 
 void TMainForm::ShowPanelTip(TXiPanel* panel) {
-  int letter = IndexOf(m_letter_panels, panel);
-  int vowel = IndexOf(m_vowel_panels, panel);
-  int consonant = IndexOf(m_consonant_panels, panel);
+  int letter = PanelIndex(m_letter_panels, panel);
+  int vowel = PanelIndex(m_vowel_panels, panel);
+  int consonant = PanelIndex(m_consonant_panels, panel);
   if (letter >= 0) {
     m_pl_tip->setText(panel->DisplayText());
     ShowTip(TipView::kAlphabet, tables_->Tip(*AlphabetRow(static_cast<char>('A' + letter))));
@@ -197,7 +197,7 @@ void TMainForm::ShowPanelTip(TXiPanel* panel) {
 }
 
 void TMainForm::PlayAlphaSound(TXiPanel* panel) {
-  int letter = IndexOf(m_letter_panels, panel);
+  int letter = PanelIndex(m_letter_panels, panel);
   if (letter < 0) return;
   std::string capital(1, static_cast<char>('A' + letter));
   bool same = panel == selected_letter_;
@@ -212,7 +212,7 @@ void TMainForm::PlayVowelSound(TXiPanel* panel) { PlaySoundPanel(panel, true); }
 void TMainForm::PlayConsonantSound(TXiPanel* panel) { PlaySoundPanel(panel, false); }
 
 void TMainForm::PlaySoundPanel(TXiPanel* panel, bool vowel) {
-  int index = vowel ? IndexOf(m_vowel_panels, panel) : IndexOf(m_consonant_panels, panel);
+  int index = vowel ? PanelIndex(m_vowel_panels, panel) : PanelIndex(m_consonant_panels, panel);
   if (index < 0) return;
   Slots& slots = vowel ? vowel_slots_ : consonant_slots_;
   TWordsListBox* list_1 = vowel ? m_lb_vwords_1 : m_lb_cwords_1;
@@ -254,9 +254,8 @@ void TMainForm::PlaySoundPanel(TXiPanel* panel, bool vowel) {
   }
   // 6. The command that mirrors the click.
   TWordsListBox* last = last_list_ ? last_list_ : list_1;
-  std::string format = last->GetCurrentFormat();
-  if (format.empty()) format = last->GetGrouped() ? "group_words" : "ungroup_words";
-  MirrorCommand("cmd.php?mrv_cmd/list_words/" + last->GetVowelConsonantSound() + "/" + format + "/");
+  MirrorCommand("cmd.php?mrv_cmd/list_words/" + last->GetVowelConsonantSound() + "/" +
+                ListCommandFormat(last) + "/");
   // 7. The usage tip.
   ShowLessonTipMessage();
 }
@@ -436,23 +435,18 @@ int QuizCandidates(const TWordsListBox* list) {
 }
 }  // namespace
 
-void TMainForm::m_btn_pick_vowel_wordClick() {
-  if (vowel_quiz_answer_ < 0 && m_lb_similar_vwords->ItemCount() > 0) {
-    int n = QuizCandidates(m_lb_similar_vwords);
-    vowel_quiz_answer_ = n > 0 ? static_cast<int>(QRandomGenerator::global()->bounded(n)) : 0;
+// Picks the quiz answer among the shown (not hidden) similar words when no quiz is
+// pending, then plays the answer.
+void TMainForm::PickAWord(TWordsListBox* similar, int& answer) {
+  if (answer < 0 && similar->ItemCount() > 0) {
+    int n = QuizCandidates(similar);
+    answer = n > 0 ? static_cast<int>(QRandomGenerator::global()->bounded(n)) : 0;
   }
-  if (vowel_quiz_answer_ >= 0)
-    m_lb_similar_vwords->PlayWord(m_lb_similar_vwords->ItemText(vowel_quiz_answer_), true);
+  if (answer >= 0) similar->PlayWord(similar->ItemText(answer), true);
 }
 
-void TMainForm::m_btn_pick_consonant_wordClick() {
-  if (consonant_quiz_answer_ < 0 && m_lb_similar_cwords->ItemCount() > 0) {
-    int n = QuizCandidates(m_lb_similar_cwords);
-    consonant_quiz_answer_ = n > 0 ? static_cast<int>(QRandomGenerator::global()->bounded(n)) : 0;
-  }
-  if (consonant_quiz_answer_ >= 0)
-    m_lb_similar_cwords->PlayWord(m_lb_similar_cwords->ItemText(consonant_quiz_answer_), true);
-}
+void TMainForm::m_btn_pick_vowel_wordClick() { PickAWord(m_lb_similar_vwords, vowel_quiz_answer_); }
+void TMainForm::m_btn_pick_consonant_wordClick() { PickAWord(m_lb_similar_cwords, consonant_quiz_answer_); }
 
 // ---- the Rules page -----------------------------------------------------------------
 
@@ -499,10 +493,7 @@ void TMainForm::OnSilentLetterChange() {
   LoadRuleList(m_cb_silent_letter, m_lb_silent_letter,
                LessonIndexRelativePath("m_lb_silent_letter", letters));
   MirrorCommand("cmd.php?mrv_cmd/list_words/" + S(m_cb_silent_letter->currentText()) + "/" +
-                (m_lb_silent_letter->GetCurrentFormat().empty()
-                     ? std::string(m_lb_silent_letter->GetGrouped() ? "group_words" : "ungroup_words")
-                     : m_lb_silent_letter->GetCurrentFormat()) +
-                "/");
+                ListCommandFormat(m_lb_silent_letter) + "/");
   if (m_cb_silent_letter->currentIndex() != 0) ShowLessonTipMessage();
 }
 
@@ -512,10 +503,7 @@ void TMainForm::OnDoubleLettersChange() {
   LoadRuleList(m_cb_double_letter, m_lb_double_letter,
                LessonIndexRelativePath("m_lb_double_letter", letters.substr(0, 1)));
   MirrorCommand("cmd.php?mrv_cmd/list_words/" + S(m_cb_double_letter->currentText()) + "/" +
-                (m_lb_double_letter->GetCurrentFormat().empty()
-                     ? std::string(m_lb_double_letter->GetGrouped() ? "group_words" : "ungroup_words")
-                     : m_lb_double_letter->GetCurrentFormat()) +
-                "/");
+                ListCommandFormat(m_lb_double_letter) + "/");
   ShowLessonTipMessage();
 }
 

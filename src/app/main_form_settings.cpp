@@ -286,8 +286,7 @@ void TMainForm::OnSkinChangeClick() {
 void TMainForm::OnFontSizeClick() {
   QFont font = m_lb_vwords_1->font();
   font.setPointSize(m_ud_font_size->value());
-  for (TWordsListBox* list : AllWordLists()) list->setFont(font);
-  for (TWordsListBox* list : {m_lwb_selected_words, m_lwb_review_words}) list->setFont(font);
+  for (TWordsListBox* list : EveryWordList()) list->setFont(font);
 }
 
 void TMainForm::OnDisplayTipCheck() {
@@ -305,28 +304,21 @@ void TMainForm::OnDisplayHiddenWordsCheck() {
   if (!loading_settings_) SaveSettings();
 }
 
-void TMainForm::SetSound1() {
-  SoundDiscs discs = FindSoundDiscs(DefaultMountPoints());
-  if (discs.basic.empty()) {
-    ShowMessageDialog(this, QStringLiteral("Error"),
-                      QStringLiteral("\n\nYou need to insert the CD into the CD-Rom."));
-    return;
-  }
-  m_ed_sec_sound_dir_1->setText(Q(discs.basic));
-  m_cb_sound_1->setChecked(true);
-  OnSoundSource1Exit();
-}
+void TMainForm::SetSound1() { FindSoundDisc(1); }
+void TMainForm::SetSound2() { FindSoundDisc(2); }
 
-void TMainForm::SetSound2() {
+// "Find the directory automatically": the first mounted disc with the field's marker file.
+void TMainForm::FindSoundDisc(int field) {
   SoundDiscs discs = FindSoundDiscs(DefaultMountPoints());
-  if (discs.advanced.empty()) {
+  const std::string& found = field == 1 ? discs.basic : discs.advanced;
+  if (found.empty()) {
     ShowMessageDialog(this, QStringLiteral("Error"),
                       QStringLiteral("\n\nYou need to insert the CD into the CD-Rom."));
     return;
   }
-  m_ed_sec_sound_dir_2->setText(Q(discs.advanced));
-  m_cb_sound_2->setChecked(true);
-  OnSoundSource2Exit();
+  (field == 1 ? m_ed_sec_sound_dir_1 : m_ed_sec_sound_dir_2)->setText(Q(found));
+  (field == 1 ? m_cb_sound_1 : m_cb_sound_2)->setChecked(true);
+  field == 1 ? OnSoundSource1Exit() : OnSoundSource2Exit();
 }
 
 void TMainForm::OnBrowserClick(int field) {

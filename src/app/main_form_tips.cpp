@@ -33,17 +33,6 @@ void TMainForm::ShowTip(TipView source, const std::string& tip) {
   }
 }
 
-namespace {
-
-template <typename Panels>
-int PanelIndex(const Panels& panels, const TXiPanel* panel) {
-  for (size_t i = 0; i < panels.size(); ++i)
-    if (panels[i] == panel) return static_cast<int>(i);
-  return -1;
-}
-
-}  // namespace
-
 void TMainForm::PlayRVWords(int link_index) {
   if (m_legend_form)
     SetLegendTip(

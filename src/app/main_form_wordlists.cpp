@@ -16,10 +16,15 @@
 
 namespace sonorith {
 
-void TMainForm::ConnectWordLists() {
+std::vector<TWordsListBox*> TMainForm::EveryWordList() const {
   std::vector<TWordsListBox*> lists = AllWordLists();
   lists.push_back(m_lwb_selected_words);
   lists.push_back(m_lwb_review_words);
+  return lists;
+}
+
+void TMainForm::ConnectWordLists() {
+  std::vector<TWordsListBox*> lists = EveryWordList();
   std::vector<TWordsListBox*> lessons = LessonLists();
   for (TWordsListBox* list : lists) {
     list->SetInstallationDirectory(m_exe_directory);
@@ -52,9 +57,7 @@ void TMainForm::ConnectWordLists() {
 
 void TMainForm::DetachWordLists() {
   if (!main_observer_) return;
-  std::vector<TWordsListBox*> lists = AllWordLists();
-  lists.push_back(m_lwb_selected_words);
-  lists.push_back(m_lwb_review_words);
+  std::vector<TWordsListBox*> lists = EveryWordList();
   for (TWordsListBox* list : lists) {
     list->StopPlayingWords();
     list->Detach(main_observer_.get());
@@ -63,9 +66,7 @@ void TMainForm::DetachWordLists() {
 }
 
 void TMainForm::ApplyPlaySettings() {
-  std::vector<TWordsListBox*> lists = AllWordLists();
-  lists.push_back(m_lwb_selected_words);
-  lists.push_back(m_lwb_review_words);
+  std::vector<TWordsListBox*> lists = EveryWordList();
   std::string user_folder = JoinPath(m_exe_directory, m_user_name);
   for (TWordsListBox* list : lists) {
     list->SetNumRepeating(m_ud_repetition->value());
@@ -79,9 +80,7 @@ void TMainForm::ApplyPlaySettings() {
 }
 
 void TMainForm::ApplyListColours() {
-  std::vector<TWordsListBox*> lists = AllWordLists();
-  lists.push_back(m_lwb_selected_words);
-  lists.push_back(m_lwb_review_words);
+  std::vector<TWordsListBox*> lists = EveryWordList();
   const std::pair<int, TColorButton*> slots[] = {{0, m_btn_letters},        {1, m_btn_hint_letters},
                                                  {2, m_btn_silent_letters}, {3, m_btn_pattern_letters},
                                                  {4, m_btn_except_letters}, {5, m_btn_highlight_color},
@@ -102,9 +101,7 @@ void TMainForm::LearnerListClick(TWordsListBox* list) {
 }
 
 void TMainForm::m_sb_stop_playing_soundsClick() {
-  std::vector<TWordsListBox*> lists = AllWordLists();
-  lists.push_back(m_lwb_selected_words);
-  lists.push_back(m_lwb_review_words);
+  std::vector<TWordsListBox*> lists = EveryWordList();
   for (TWordsListBox* list : lists) list->StopPlayingWords();
   Audio().StopSound();
   Audio().SendString("close current_play");

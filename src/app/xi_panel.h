@@ -43,4 +43,12 @@ class TXiPanel : public QFrame {
   bool hover_ = false;
 };
 
+// Position of a panel in a row of panels (letters, vowels, consonants), or -1.
+template <typename Panels>
+int PanelIndex(const Panels& panels, const TXiPanel* panel) {
+  for (size_t i = 0; i < panels.size(); ++i)
+    if (panels[i] == panel) return static_cast<int>(i);
+  return -1;
+}
+
 }  // namespace sonorith

@@ -19,6 +19,7 @@
 #include "content/rich_view.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "support/test_login.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
 
@@ -60,15 +61,7 @@ class DemoTourTest : public QObject {
     audio_ = std::make_unique<FakeAudioDevice>();
     SetMessageInterceptor(
         [this](const QString& t, const QString& m) { messages_ << t + QStringLiteral(": ") + m; });
-    SetDialogInterceptor([](QDialog* dialog) {
-      if (auto* login = qobject_cast<TFormLogin*>(dialog)) {
-        login->m_ed_user_name->setEditText(QStringLiteral("Learner"));
-        login->m_cb_exercise_type->setCurrentIndex(0);
-        login->OnClickOk();
-        return login->result();
-      }
-      return int(QDialog::Accepted);
-    });
+    sonorith::testing::LogInWith(QStringLiteral("Learner"));
     form_ = std::make_unique<TMainForm>(install_.path(), install_ / "sonorith");
     form_->SetRegistry(UserRegistry(config_.path()));
     form_->show();

@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/message_dialog.h"
 #include "support/temp_dir.h"
+#include "support/test_login.h"
 #include "utils/file_names.h"
 
 using namespace sonorith;
@@ -51,16 +52,7 @@ class MainFormTest : public QObject {
       messages_ << title + QStringLiteral(": ") + text;
     });
     SetQuestionInterceptor([](const QString&, const QString&) { return true; });
-    SetDialogInterceptor([this](QDialog* dialog) {
-      if (auto* login = qobject_cast<TFormLogin*>(dialog)) {
-        if (cancel_login_) return int(QDialog::Rejected);
-        login->m_ed_user_name->setEditText(login_name_);
-        login->m_cb_exercise_type->setCurrentIndex(0);
-        login->OnClickOk();
-        return login->result();
-      }
-      return int(QDialog::Accepted);
-    });
+    sonorith::testing::LogInWith([this] { return cancel_login_ ? QString() : login_name_; });
   }
 
   void logsInShowsPagesAndClosesInOrder() {

@@ -13,6 +13,7 @@
 #include "app/user_settings.h"
 #include "content/rich_view.h"
 #include "support/temp_dir.h"
+#include "support/test_login.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
 
@@ -52,15 +53,7 @@ class SettingsPageTest : public QObject {
     messages_.clear();
     SetMessageInterceptor(
         [this](const QString& t, const QString& m) { messages_ << t + QStringLiteral(": ") + m; });
-    SetDialogInterceptor([](QDialog* dialog) {
-      if (auto* login = qobject_cast<TFormLogin*>(dialog)) {
-        login->m_ed_user_name->setEditText(QStringLiteral("Ann"));
-        login->m_cb_exercise_type->setCurrentIndex(0);
-        login->OnClickOk();
-        return login->result();
-      }
-      return int(QDialog::Accepted);
-    });
+    sonorith::testing::LogInWith(QStringLiteral("Ann"));
   }
 
   void firstStartWritesDefaults() {
