@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -41,6 +42,7 @@
 #include "audio/audio_device.h"
 #include "content/content_tables.h"
 #include "content/rich_view.h"
+#include "records/learning_list.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "web/downloading_sound_form.h"
@@ -223,6 +225,7 @@ void TMainForm::FirstActivation() {
   m_apa_map = LoadTranscriptionMap(JoinPath(m_exe_directory, "APA.data"));
   loaded_ipa_map_ = m_ipa_map;
   loaded_apa_map_ = m_apa_map;
+  RefreshLearningLists();
   MainPageControlChange();
 }
 
@@ -450,7 +453,30 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   return m_legend_form->FormKeyDown(key, modifiers);
 }
 
-void TMainForm::AddCurrentWordToLearningList() {}
+void TMainForm::AddCurrentWordToLearningList() {
+  std::string name = S(m_pl_current_word->text()) + ".wav";
+  SoundSearch where{S(m_ed_sec_sound_dir_1->text()), S(m_ed_sec_sound_dir_2->text()), m_exe_directory,
+                    JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds")};
+  if (!AddWordFileToLearningList(name, where))
+    ShowMessageDialog(this, QStringLiteral("Error"),
+                      QStringLiteral("\n\nThe word \"") + m_pl_current_word->text() +
+                          QStringLiteral("\" has not been added to the your learning list."));
+  RefreshLearningLists();
+}
+
+// The learning list (every word) and the review list (the words due today) read
+// the learner's Sounds folder; playing also finds the installation's sounds.
+void TMainForm::RefreshLearningLists() {
+  if (m_user_name.empty()) return;
+  std::vector<std::string> dirs{JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds"),
+                                JoinPath(m_exe_directory, "Sounds")};
+  m_lwb_review_words->SetListByType(2);
+  for (TWordsListBox* list : {m_lwb_selected_words, m_lwb_review_words}) {
+    list->SetSoundsDirectories(dirs);
+    list->SetHighlightSearchPattern(false);
+    list->ListDirectoryWords("*.wav", false, false);
+  }
+}
 
 // ---- closing -----------------------------------------------------------------
 

@@ -358,6 +358,7 @@ class TMainForm : public QMainWindow {
   void ReadStudentMistakes();
 
   void AddCurrentWordToLearningList();
+  void RefreshLearningLists();
   void SaveIPAData();
   void SaveAPAData();
 

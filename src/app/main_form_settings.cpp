@@ -294,6 +294,8 @@ void TMainForm::OnDisplayTipCheck() {
   if (m_legend_form) m_legend_form->m_cb_display_tips->setChecked(tips);
   m_pl_alpha_tip->setVisible(tips);
   m_pl_alpha_words->setVisible(!tips);
+  if (!tips && selected_letter_)
+    FillListInBackground(m_lb_alphabet, S(selected_letter_->Caption()), "", false, true);
   if (!loading_settings_) SaveSettings();
 }
 

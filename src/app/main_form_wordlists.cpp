@@ -45,7 +45,7 @@ void TMainForm::ConnectWordLists() {
     current_word_ = word;
     m_pl_current_word->setText(Q(word));
   });
-  main_observer_->SetReloadLearnerLists([] {});
+  main_observer_->SetReloadLearnerLists([this] { RefreshLearningLists(); });
   for (TWordsListBox* list : lists) list->Attach(main_observer_.get());
 
   connect(m_ud_repetition, &QSpinBox::valueChanged, this, &TMainForm::ApplyPlaySettings);

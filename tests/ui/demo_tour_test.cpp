@@ -128,6 +128,26 @@ class DemoTourTest : public QObject {
     QVERIFY(form_->m_lb_similar_vwords->ItemCount() > 0);
   }
 
+  void ctrlRightPutsTheCurrentWordIntoTheLearningList() {
+    QVERIFY(!form_->CurrentWord().empty());
+    std::string word = form_->CurrentWord();
+    QTest::keyClick(form_->MainPageControl, Qt::Key_Right, Qt::ControlModifier);
+    QVERIFY(FileExists(install_ / ("Learner/Sounds/" + word + ".wav")));
+    QTRY_VERIFY(form_->m_lwb_review_words->FindWord(word) >= 0);  // added today: due today
+  }
+
+  void withoutTipsTheAlphabetPageListsTheLettersWords() {
+    form_->MainPageControl->setCurrentWidget(form_->m_tb_alphabets);
+    QTest::mouseClick(form_->m_letter_panels[1], Qt::LeftButton);  // B
+    form_->m_cb_display_tips->click();
+    QVERIFY(form_->m_lb_alphabet->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(form_->m_lb_alphabet->ItemCount() > 10, 10000);
+    for (const std::string& item : form_->m_lb_alphabet->Items())
+      QVERIFY2(item.find('b') != std::string::npos || item.find('B') != std::string::npos, item.c_str());
+    form_->m_cb_display_tips->click();
+    QVERIFY(!form_->m_lb_alphabet->isVisible());
+  }
+
   void similarWordsTextAddsWordsAndSearches() {
     TWordsListBox* list = form_->m_lb_vwords_2;  // short a
     int zap = list->FindWord("zap");
