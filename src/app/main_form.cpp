@@ -227,6 +227,7 @@ void TMainForm::FirstActivation() {
   loaded_apa_map_ = m_apa_map;
   RefreshLearningLists();
   MainPageControlChange();
+  m_letter_panels[0]->setFocus();  // the keyboard starts on the letters
 }
 
 void TMainForm::Login() {
@@ -364,6 +365,19 @@ void TMainForm::MainPageControlChange() {
     if (shown) m_pl_lable_IPA->setText(m_apa_mode ? QStringLiteral("IPA:") : QStringLiteral("APA:"));
   }
   ShowTipAgain(view.tip);
+  // The keyboard follows the page: its first sound tile takes the focus.
+  QWidget* first = page == MainPage::kAlphabet     ? static_cast<QWidget*>(m_letter_panels[0])
+                   : page == MainPage::kVowels     ? m_vowel_panels[0]
+                   : page == MainPage::kConsonants ? m_consonant_panels[0]
+                   : page == MainPage::kRules      ? static_cast<QWidget*>(m_cb_silent_letter)
+                                                   : nullptr;
+  if (first && !m_first_activation) {
+    // After the tab widget has placed the focus itself.
+    QTimer::singleShot(0, first, [this, first] {
+      QWidget* focus = QApplication::focusWidget();
+      if (!focus || !MainPageControl->currentWidget()->isAncestorOf(focus)) first->setFocus();
+    });
+  }
 }
 
 void TMainForm::ShowAboutText() {

@@ -425,6 +425,7 @@ class TMainForm : public QMainWindow {
   void ShowLessonTipMessage();
   std::string IndexPath(const std::string& relative_path) const;
   void ApplyTipColours();
+  void ShowAlphabetIntro();
 
   std::unique_ptr<ContentTables> tables_;
   TRVStyle* tip_style_ = nullptr;

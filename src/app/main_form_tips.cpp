@@ -23,7 +23,12 @@ namespace sonorith {
 
 void TMainForm::ShowTip(TipView source, const std::string& tip) {
   RenderTipText(*m_rv_tip, tip);
-  if (source == TipView::kAlphabet) RenderTipText(*m_rv_alphabet, tip);
+  if (source == TipView::kAlphabet) {
+    if (tip.empty())
+      ShowAlphabetIntro();
+    else
+      RenderTipText(*m_rv_alphabet, tip);
+  }
   tip_source_ = source;
   if (source == TipView::kSilentLetter || source == TipView::kDoubleLetter || source == TipView::kTwoVowel ||
       source == TipView::kEndDorS) {
@@ -110,6 +115,14 @@ void TMainForm::ShowTipAgain(TipAgain which) {
     case TipAgain::kNone:
       break;
   }
+}
+
+void TMainForm::ShowAlphabetIntro() {
+  m_rv_alphabet->Clear();
+  m_rv_alphabet->AddLine(QStringLiteral("Click a letter to hear its name and see how it sounds in words."),
+                         0);
+  m_rv_alphabet->Format();
+  m_rv_alphabet->Repaint();
 }
 
 void TMainForm::ApplyTipColours() {

@@ -83,6 +83,11 @@ void TXiPanel::keyPressEvent(QKeyEvent* event) {
     Q_EMIT clicked();
     return;
   }
+  // Arrow keys walk along the tiles as Tab does.
+  if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
+    focusNextPrevChild(event->key() == Qt::Key_Right);
+    return;
+  }
   QFrame::keyPressEvent(event);
 }
 
