@@ -13,6 +13,7 @@
 
 #include "app/page_switching.h"
 #include "app/transcription_map.h"
+#include "app/user_info.h"
 #include "app/user_registry.h"
 #include "app/user_settings.h"
 
@@ -365,6 +366,7 @@ class TMainForm : public QMainWindow {
  public:
   // Settings files (main_form_settings.cpp).
   void LoadUserInfo();
+  UserInfo CurrentUserInfo() const;
   void SaveUserInfo();
   void LoadSettings();
   void SaveSettings();

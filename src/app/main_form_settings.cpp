@@ -53,7 +53,8 @@ void TMainForm::LoadSkin(const std::string& skin_file) {
   m_skin_file = skin_file;
 }
 
-void TMainForm::LoadUserInfo() {
+// The UserInfo section as the members hold it now.
+UserInfo TMainForm::CurrentUserInfo() const {
   UserInfo info;
   info.login = m_user_name;
   info.exercise_index = m_exercise_index;
@@ -62,6 +63,12 @@ void TMainForm::LoadUserInfo() {
   info.apa = m_apa_mode;
   info.show_assistant = m_show_assistant;
   info.load_at_startup = m_run_at_startup;
+  info.skin = m_skin_file;
+  return info;
+}
+
+void TMainForm::LoadUserInfo() {
+  UserInfo info = CurrentUserInfo();
   if (!::sonorith::LoadUserInfo(JoinPath(m_exe_directory, "dorvo.data"), info)) return;
   m_user_name = info.login;
   m_exercise_index = info.exercise_index;
@@ -74,16 +81,7 @@ void TMainForm::LoadUserInfo() {
 }
 
 void TMainForm::SaveUserInfo() {
-  UserInfo info;
-  info.login = m_user_name;
-  info.exercise_index = m_exercise_index;
-  info.word_list = m_word_list_file;
-  info.exercise_names = m_exercise_names;
-  info.apa = m_apa_mode;
-  info.show_assistant = m_show_assistant;
-  info.load_at_startup = m_run_at_startup;
-  info.skin = m_skin_file;
-  ::sonorith::SaveUserInfo(JoinPath(m_exe_directory, "dorvo.data"), info);
+  ::sonorith::SaveUserInfo(JoinPath(m_exe_directory, "dorvo.data"), CurrentUserInfo());
 }
 
 void TMainForm::LoadSettings() {

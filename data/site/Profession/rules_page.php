@@ -1,13 +1,6 @@
 <!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>Spelling rules</title>
-<style>
-body { font-family: 'DejaVu Sans', sans-serif; color: #24384d; background: #f7f9fc; margin: 18px 24px; line-height: 1.45; }
-h1 { font-size: 20px; color: #1f5f8b; margin: 0 0 8px 0; }
-h2 { font-size: 15px; color: #1f5f8b; margin: 14px 0 4px 0; }
-p, li { font-size: 13px; }
-.key { display: inline-block; border: 1px solid #9fb3c8; border-radius: 3px; padding: 0 4px; background: #fff; font-size: 12px; }
-.note { background: #eaf2fa; border-left: 4px solid #7aa7cf; padding: 6px 10px; }
-</style>
+<link rel="stylesheet" href="../style.css">
 </head><body>
 <h1>Spelling rules</h1>
 <p>Choose a rule in one of the lists: silent letters, double consonants, two vowels together, or the endings -ed and -s. The tip explains the rule and the list shows words that follow it.</p><p class="note">In the two-vowel lists red letters follow the usual sound of the pair and purple letters another sound.</p>
