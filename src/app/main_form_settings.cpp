@@ -44,7 +44,11 @@ void TMainForm::LoadSkin(const std::string& skin_file) {
                          : skin_file;
   QFile file(Q(path));
   QString sheet;
-  if (!path.empty() && file.open(QIODevice::ReadOnly)) sheet = QString::fromUtf8(file.readAll());
+  if (!path.empty() && file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes = file.read(1 << 20);
+    // A style sheet is text with at least one rule; anything else is not used.
+    if (!bytes.contains('\0') && bytes.contains('{') && bytes.contains('}')) sheet = QString::fromUtf8(bytes);
+  }
   if (sheet.isEmpty() && skin_file != "default.skn") {
     LoadSkin("default.skn");  // a missing or empty skin falls back to the default one
     return;

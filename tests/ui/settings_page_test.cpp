@@ -146,6 +146,10 @@ class SettingsPageTest : public QObject {
     QVERIFY(messages_.last().startsWith(QStringLiteral("Recommendation: ")));
     form->LoadSkin("missing.skn");
     QCOMPARE(form->m_skin_file, std::string("default.skn"));
+    install_->Write("Skins/broken.skn", std::string("\x89PNG\0\0 not a style sheet", 24));
+    form->LoadSkin("broken.skn");
+    QCOMPARE(form->m_skin_file, std::string("default.skn"));
+    QVERIFY(!qApp->styleSheet().contains(QStringLiteral("PNG")));
   }
 };
 
