@@ -662,10 +662,7 @@ void WordList::SetDefaultPatterns() {
   default_patterns_ = std::move(patterns);
 }
 
-std::vector<std::string> WordList::GetDefaultPatterns() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return default_patterns_;
-}
+std::vector<std::string> WordList::GetDefaultPatterns() const { return Locked(default_patterns_); }
 
 bool WordList::IsEmpty() const {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -804,10 +801,7 @@ std::string WordList::ItemText(int index) const {
   return index >= 0 && index < static_cast<int>(items_.size()) ? items_[index].text : std::string();
 }
 
-int WordList::SelectedIndex() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return selected_;
-}
+int WordList::SelectedIndex() const { return Locked(selected_); }
 
 std::string WordList::SelectedText() const {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -827,10 +821,7 @@ void WordList::SetSelectedIndex(int index, bool tell_view) {
   if (view && tell_view) view->SelectionChanged(selected);
 }
 
-int WordList::GetHighlightIndex() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return highlight_;
-}
+int WordList::GetHighlightIndex() const { return Locked(highlight_); }
 
 void WordList::SetHighlightIndex(int index) {
   WordListView* view;
@@ -856,10 +847,7 @@ std::vector<std::string> WordList::GetSetAsideEntries() const {
   return TextsOf(set_aside_);
 }
 
-std::vector<std::string> WordList::GetOtherLines() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return other_lines_;
-}
+std::vector<std::string> WordList::GetOtherLines() const { return Locked(other_lines_); }
 
 // ---- Settings --------------------------------------------------------------------
 
@@ -876,85 +864,39 @@ void WordList::SetWordMaxMinLength(int max_length, int min_length) {
   min_length_ = min_length;
 }
 
-void WordList::SetMatchSound(bool value) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  match_sound_ = value;
-}
+void WordList::SetMatchSound(bool value) { StoreLocked(match_sound_, value); }
 
-bool WordList::GetMatchSound() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return match_sound_;
-}
+bool WordList::GetMatchSound() const { return Locked(match_sound_); }
 
-void WordList::SetDisplayHiddenWords(bool value) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  display_hidden_ = value;
-}
+void WordList::SetDisplayHiddenWords(bool value) { StoreLocked(display_hidden_, value); }
 
-bool WordList::GetDisplayHiddenWords() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return display_hidden_;
-}
+bool WordList::GetDisplayHiddenWords() const { return Locked(display_hidden_); }
 
 void WordList::SetVowelConsonantSound(const std::string& value) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  vowel_consonant_sound_ = value;
+  StoreLocked(vowel_consonant_sound_, value);
 }
 
-std::string WordList::GetVowelConsonantSound() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return vowel_consonant_sound_;
-}
+std::string WordList::GetVowelConsonantSound() const { return Locked(vowel_consonant_sound_); }
 
-void WordList::SetTypeListBox(const std::string& value) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  type_list_box_ = value;
-}
+void WordList::SetTypeListBox(const std::string& value) { StoreLocked(type_list_box_, value); }
 
-std::string WordList::GetTypeListBox() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return type_list_box_;
-}
+std::string WordList::GetTypeListBox() const { return Locked(type_list_box_); }
 
-void WordList::SetUserPathInfo(const std::string& value) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  user_path_ = value;
-}
+void WordList::SetUserPathInfo(const std::string& value) { StoreLocked(user_path_, value); }
 
-std::string WordList::GetUserPathInfo() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return user_path_;
-}
+std::string WordList::GetUserPathInfo() const { return Locked(user_path_); }
 
-void WordList::SetHighlightSearchPattern(bool value) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  highlight_search_pattern_ = value;
-}
+void WordList::SetHighlightSearchPattern(bool value) { StoreLocked(highlight_search_pattern_, value); }
 
-bool WordList::GetHighlightSearchPattern() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return highlight_search_pattern_;
-}
+bool WordList::GetHighlightSearchPattern() const { return Locked(highlight_search_pattern_); }
 
-void WordList::SetDisplayPatterns(bool value) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  display_patterns_ = value;
-}
+void WordList::SetDisplayPatterns(bool value) { StoreLocked(display_patterns_, value); }
 
-bool WordList::GetDisplayPatterns() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return display_patterns_;
-}
+bool WordList::GetDisplayPatterns() const { return Locked(display_patterns_); }
 
-void WordList::SetListByType(int value) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  list_by_type_ = value;
-}
+void WordList::SetListByType(int value) { StoreLocked(list_by_type_, value); }
 
-int WordList::GetListByType() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return list_by_type_;
-}
+int WordList::GetListByType() const { return Locked(list_by_type_); }
 
 void WordList::SetSorted(bool sorted) {
   Effects fx;
@@ -970,10 +912,7 @@ void WordList::SetSorted(bool sorted) {
   Apply(fx);
 }
 
-bool WordList::IsSorted() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return sorted_;
-}
+bool WordList::IsSorted() const { return Locked(sorted_); }
 
 void WordList::SetUserInformation(const std::string& first, const std::string& second) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -992,44 +931,20 @@ void WordList::SetDates(DateTime start, DateTime end) {
   end_date_ = end;
 }
 
-DateTime WordList::GetStartDate() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return start_date_;
-}
+DateTime WordList::GetStartDate() const { return Locked(start_date_); }
 
-DateTime WordList::GetEndDate() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return end_date_;
-}
+DateTime WordList::GetEndDate() const { return Locked(end_date_); }
 
-bool WordList::GetGrouped() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return grouped_;
-}
+bool WordList::GetGrouped() const { return Locked(grouped_); }
 
-std::string WordList::GetCurrentFormat() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return current_format_;
-}
+std::string WordList::GetCurrentFormat() const { return Locked(current_format_); }
 
-std::string WordList::GetLastFormat() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return last_format_;
-}
+std::string WordList::GetLastFormat() const { return Locked(last_format_); }
 
-std::string WordList::GetCurrentIdxFile() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return current_file_;
-}
+std::string WordList::GetCurrentIdxFile() const { return Locked(current_file_); }
 
-std::string WordList::GetLastIdxFile() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return last_file_;
-}
+std::string WordList::GetLastIdxFile() const { return Locked(last_file_); }
 
-std::string WordList::GetSearchMask() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return search_mask_;
-}
+std::string WordList::GetSearchMask() const { return Locked(search_mask_); }
 
 }  // namespace sonorith

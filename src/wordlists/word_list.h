@@ -221,6 +221,17 @@ class WordList {
   static bool ItemLess(const Entry& a, const Entry& b);
   void ClearItems();  // with mutex_ held
   void Apply(Effects& fx);
+  // One setting read or written under the state lock.
+  template <typename T>
+  T Locked(const T& field) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return field;
+  }
+  template <typename T, typename V>
+  void StoreLocked(T& field, V&& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    field = std::forward<V>(value);
+  }
 
   SoundLookup sound_;
   WordsListSubject subject_;
