@@ -19,28 +19,14 @@
 #include "utils/sleeper.h"
 #include "wordlists/list_box_menu.h"
 #include "wordlists/list_box_thread.h"
+#include "bench_folder.h"
 #include "wordlists/word_list.h"
 #include "wordlists/words_list_drawing.h"
 #include "wordlists/words_player.h"
 
 namespace {
 
-struct BenchFolder {
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sonorith-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string path;
-};
-
-BenchFolder& Folder() {
-  static BenchFolder folder;
-  return folder;
-}
+using sonorith::bench::Folder;
 
 const char* const kVowels[] = {"[a]", "[ai]", "[ay]", "(ei)", "(eigh)", "[ea]", "{e}", "$a%"};
 

@@ -6,18 +6,16 @@
 #include <fstream>
 
 #include "app/sound_directories.h"
+#include "bench_folder.h"
 
 namespace {
 
 struct Installation {
   std::string root;
   Installation() {
-    root = (std::filesystem::temp_directory_path() / "sonorith-bench-sounds").string();
+    root = sonorith::bench::Folder().path;
     std::filesystem::create_directories(root + "/Sounds/Samples");
-    for (int i = 0; i < 20000; ++i) {
-      std::string path = root + "/Sounds/Samples/word" + std::to_string(i) + ".wav";
-      if (!std::filesystem::exists(path)) std::ofstream(path) << "";
-    }
+    for (int i = 0; i < 20000; ++i) std::ofstream(root + "/Sounds/Samples/word" + std::to_string(i) + ".wav");
   }
 };
 

@@ -16,27 +16,12 @@
 #include <random>
 #include <string>
 
+#include "bench_folder.h"
 #include "wordlists/word_list.h"
 
 namespace {
 
-// A folder removed with everything in it when the program ends.
-struct BenchFolder {
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sonorith-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string path;
-};
-
-BenchFolder& Folder() {
-  static BenchFolder folder;
-  return folder;
-}
+using sonorith::bench::Folder;
 
 // Index lines such as "str[ai]ght37.wav": a few letters, one marked group, more letters.
 std::string IndexFile(int lines) {

@@ -10,11 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <fstream>
-
 #include "app/clickable_label.h"
 #include "app/color_button.h"
 #include "app/message_dialog.h"
+#include "app/web_resources.h"
 #include "audio/audio_device.h"
 #include "utils/file_names.h"
 
@@ -158,25 +157,12 @@ TLegendForm::TLegendForm(const std::string& exe_dir, QWidget* main_window)
 }
 
 void TLegendForm::ReadResourceList() {
+  ::sonorith::ResourceTemplates resources = ReadResourceTemplates(FindFileNoCase(exe_dir_, "Dorvoweb.inf"));
+  templates_ = resources.templates;
+  templates_.emplace("None", kNoneTemplate);  // a "None" line of the file replaces it
   m_cb_pic_type->addItem(QStringLiteral("None"));
-  templates_["None"] = kNoneTemplate;
-  std::ifstream in(FindFileNoCase(exe_dir_, "Dorvoweb.inf"), std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.size() > 255) line.resize(255);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    std::string name = line.substr(0, eq);
-    std::string value = line.substr(eq + 1);
-    if (!name.empty() && name[0] == '*') {
-      templates_[name.substr(1)] = value;  // usable by name, not listed
-      continue;
-    }
-    if (templates_.find(name) == templates_.end() || m_cb_pic_type->findText(Q(name)) < 0)
-      m_cb_pic_type->addItem(Q(name));
-    templates_[name] = value;
-  }
+  for (const auto& name : resources.listed)
+    if (name != "None") m_cb_pic_type->addItem(Q(name));
   m_cb_pic_type->setCurrentIndex(0);
 }
 

@@ -469,13 +469,16 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 void TMainForm::AddCurrentWordToLearningList() {
   std::string name = S(m_pl_current_word->text()) + ".wav";
-  SoundSearch where{S(m_ed_sec_sound_dir_1->text()), S(m_ed_sec_sound_dir_2->text()), m_exe_directory,
-                    JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds")};
-  if (!AddWordFileToLearningList(name, where))
+  if (!AddWordFileToLearningList(name, CurrentSoundSearch()))
     ShowMessageDialog(this, QStringLiteral("Error"),
                       QStringLiteral("\n\nThe word \"") + m_pl_current_word->text() +
                           QStringLiteral("\" has not been added to the your learning list."));
   RefreshLearningLists();
+}
+
+SoundSearch TMainForm::CurrentSoundSearch() const {
+  return {S(m_ed_sec_sound_dir_1->text()), S(m_ed_sec_sound_dir_2->text()), m_exe_directory,
+          JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds")};
 }
 
 // The learning list (every word) and the review list (the words due today) read

@@ -16,6 +16,7 @@
 #include "app/user_info.h"
 #include "app/user_registry.h"
 #include "app/user_settings.h"
+#include "records/learning_list.h"
 
 class QCheckBox;
 class QComboBox;
@@ -359,6 +360,7 @@ class TMainForm : public QMainWindow {
   void ReadStudentMistakes();
 
   void AddCurrentWordToLearningList();
+  SoundSearch CurrentSoundSearch() const;
   void RefreshLearningLists();
   void SaveIPAData();
   void SaveAPAData();
@@ -388,6 +390,7 @@ class TMainForm : public QMainWindow {
   void m_ed_word_maxminChange();
   // Builds the sound directories from the Settings page and hands them to every list.
   void ApplySoundDirectories(const std::vector<std::string>& requests);
+  std::vector<std::string> CurrentSoundRequests() const;
   void RefreshWordLists();
   // Every word list of the window, and the lesson lists among them.
   std::vector<TWordsListBox*> AllWordLists() const;

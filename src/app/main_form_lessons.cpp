@@ -25,28 +25,20 @@
 #include "content/rule_keys.h"
 #include "content/sound_inventory.h"
 #include "content/sound_resolver.h"
+#include "records/learning_list.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "web/downloading_sound_form.h"
 #include "wordlists/index_file.h"
 #include "wordlists/observers.h"
+#include "wordlists/word_entry.h"
 #include "wordlists/word_marks.h"
 #include "wordlists/word_pattern.h"
 #include "wordlists/words_list_box.h"
 
 namespace sonorith {
 namespace {
-
-// The word of a list item: between the first "_" (or the start) and the first ".", marks removed.
-std::string WordOfEntry(const std::string& entry) {
-  auto underscore = entry.find('_');
-  size_t start = underscore == std::string::npos ? 0 : underscore + 1;
-  auto dot = entry.find('.', start);
-  std::string word = entry.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-  RemoveSymbols(word);
-  return word;
-}
 
 // The text between the first "..." run of dots: "Silent ...GH..." -> "GH".
 std::string LettersBetweenDots(const std::string& item) {
@@ -318,19 +310,14 @@ void TMainForm::PlayWord(TWordsListBox* list) {
   // 4. The word.
   if (list->SelectedIndex() < 0) return;
   std::string entry = list->SelectedText();
-  std::string word = WordOfEntry(entry);
+  std::string word = PlainWordOfEntry(entry);
   std::string previous = current_word_;
 
   // 5. A word without a recording can be downloaded.
-  std::string found;
   std::string name = word + ".wav";
-  for (const std::string& dir : {S(m_ed_sec_sound_dir_1->text()), S(m_ed_sec_sound_dir_2->text())})
-    if (found.empty() && !dir.empty()) found = FindFileNoCase(dir, name);
-  std::string sounds = JoinPath(m_exe_directory, "Sounds");
-  if (found.empty()) found = FindSoundBelow(JoinPath(sounds, "Samples"), word);
-  if (found.empty()) found = FindFileNoCase(sounds, name);
-  if (found.empty()) found = FindFileNoCase(JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds"), name);
-  if (found.empty()) {
+  bool found = !FindWordSoundFile(name, CurrentSoundSearch()).empty() ||
+               !FindSoundBelow(JoinPath(JoinPath(m_exe_directory, "Sounds"), "Samples"), word).empty();
+  if (!found) {
     TDownloadingSoundForm download(this);
     download.setWindowTitle(QStringLiteral("Download the sound of ") + Q(word));
     download.m_browser_sound_center->Navigate(
@@ -379,9 +366,7 @@ void TMainForm::PlayWord(TWordsListBox* list) {
     if (at >= 0) other->SetSelectedIndex(at);
   }
   if (automatic) {
-    std::string marked = entry;
-    auto underscore = marked.find('_');
-    if (underscore != std::string::npos) marked = marked.substr(underscore + 1);
+    std::string marked = MarkedWordOfEntry(entry);
     std::string basic = word;
     KeepBasicLetters(basic);
     std::string sounds_found =

@@ -135,10 +135,7 @@ void TMainForm::LoadSettings() {
   if (st.tip_number) m_tip_number = *st.tip_number;
   ApplyPlaySettings();
   if (st.display_tips) OnDisplayTipCheck();
-  ApplySoundDirectories(SoundDirectoryRequests(
-      S(m_ed_sec_sound_dir_1->text().trimmed()), m_cb_sound_1->isChecked(),
-      S(m_ed_sec_sound_dir_2->text().trimmed()), m_cb_sound_2->isChecked(),
-      m_cb_selected_words_only->isChecked(), JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds")));
+  ApplySoundDirectories(CurrentSoundRequests());
   loading_settings_ = false;
 }
 
@@ -361,11 +358,16 @@ void TMainForm::OnSoundSource2Exit() {
 
 void TMainForm::OnSoundCheckClick() {
   if (loading_settings_) return;
-  ApplySoundDirectories(SoundDirectoryRequests(
-      S(m_ed_sec_sound_dir_1->text().trimmed()), m_cb_sound_1->isChecked(),
-      S(m_ed_sec_sound_dir_2->text().trimmed()), m_cb_sound_2->isChecked(),
-      m_cb_selected_words_only->isChecked(), JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds")));
+  ApplySoundDirectories(CurrentSoundRequests());
   SaveSettings();
+}
+
+// The sound directory choices of the Settings page as the directory builder takes them.
+std::vector<std::string> TMainForm::CurrentSoundRequests() const {
+  return SoundDirectoryRequests(S(m_ed_sec_sound_dir_1->text().trimmed()), m_cb_sound_1->isChecked(),
+                                S(m_ed_sec_sound_dir_2->text().trimmed()), m_cb_sound_2->isChecked(),
+                                m_cb_selected_words_only->isChecked(),
+                                JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds"));
 }
 
 void TMainForm::ApplySoundDirectories(const std::vector<std::string>& requests) {

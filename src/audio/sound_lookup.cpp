@@ -61,11 +61,7 @@ bool SoundLookup::IsFileExist(const std::string& name) const {
 }
 
 std::string SoundLookup::FindInDirectories(const std::string& name) const {
-  for (const auto& dir : GetSoundsDirectories()) {
-    std::string path = FindFileNoCase(dir, name);
-    if (!path.empty() && FileExists(path)) return path;
-  }
-  return {};
+  return FindFileInFolders(GetSoundsDirectories(), name);
 }
 
 std::string SoundLookup::GetSoundFileName(const std::string& entry) {

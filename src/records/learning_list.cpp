@@ -10,13 +10,8 @@ namespace sonorith {
 std::string FindWordSoundFile(const std::string& name, const SoundSearch& where) {
   if (name.empty() || name.find('/') != std::string::npos) return {};
   std::string sounds = JoinPath(where.exe_directory, "Sounds");
-  for (const std::string& dir :
-       {where.sound_dir_1, where.sound_dir_2, JoinPath(sounds, "Samples"), sounds, where.learning_dir}) {
-    if (dir.empty()) continue;
-    std::string path = FindFileNoCase(dir, name);
-    if (!path.empty() && FileExists(path)) return path;
-  }
-  return {};
+  return FindFileInFolders(
+      {where.sound_dir_1, where.sound_dir_2, JoinPath(sounds, "Samples"), sounds, where.learning_dir}, name);
 }
 
 bool AddWordFileToLearningList(const std::string& name, const SoundSearch& where) {

@@ -137,6 +137,15 @@ std::string FindFileNoCase(const std::string& folder, const std::string& name) {
   return real.empty() ? std::string() : JoinPath(folder, real);
 }
 
+std::string FindFileInFolders(const std::vector<std::string>& folders, const std::string& name) {
+  for (const auto& folder : folders) {
+    if (folder.empty()) continue;
+    std::string path = FindFileNoCase(folder, name);
+    if (!path.empty() && FileExists(path)) return path;
+  }
+  return {};
+}
+
 std::string ResolvePathNoCase(const std::string& root, const std::string& relative) {
   std::string path = root;
   for (const auto& part : Split(relative, '/')) {

@@ -13,10 +13,10 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 std::string FolderOfPath(const std::string& path);  // "" when there is no "/"
 std::string FileNameOfPath(const std::string& path);
 
-bool FileExists(const std::string& path);       // a regular file (after symlinks)
+bool FileExists(const std::string& path);  // a regular file (after symlinks)
 bool DirectoryExists(const std::string& path);
-bool MakeDirectory(const std::string& path);      // one level; true when it exists afterwards
-bool MakeDirectories(const std::string& path);    // all levels
+bool MakeDirectory(const std::string& path);    // one level; true when it exists afterwards
+bool MakeDirectories(const std::string& path);  // all levels
 // Last-write time, or -1 when the file does not exist.
 std::time_t FileModificationTime(const std::string& path);
 bool SetFileModificationTime(const std::string& path, std::time_t when);
@@ -25,6 +25,9 @@ bool SetFileModificationTime(const std::string& path, std::time_t when);
 // (the exact name wins); empty when there is none. Directory listings are cached
 // and refreshed when the folder changes.
 std::string FindFileNoCase(const std::string& folder, const std::string& name);
+// The first folder's regular file named name (ignoring case); empty folders are
+// skipped; empty when none holds it.
+std::string FindFileInFolders(const std::vector<std::string>& folders, const std::string& name);
 // Like FindFileNoCase but resolves every component of a relative path below root.
 std::string ResolvePathNoCase(const std::string& root, const std::string& relative);
 

@@ -53,7 +53,7 @@ CopyWordResult CopyingFile(WordList& list) {
   // Without both parts the folder would be relative to wherever the program runs.
   if (first.empty() || second.empty()) return CopyWordResult::kNoUserFolder;
 
-  const std::string source = FindSoundFile(list.GetSoundsDirectories(), PlainWordOfEntry(entry) + ".wav");
+  const std::string source = FindFileInFolders(list.GetSoundsDirectories(), PlainWordOfEntry(entry) + ".wav");
   if (source.empty()) return CopyWordResult::kNoSoundFile;
 
   const std::string folder = JoinPath(JoinPath(first, second), "Sounds");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "wordlists/word_marks.h"
+#include "wordlists/word_entry.h"
 
 namespace sonorith {
 namespace {
@@ -16,15 +16,6 @@ struct Delivery {
   const WordsListState* state;
 };
 thread_local std::vector<Delivery> t_deliveries;
-
-std::string WordOfEntry(const std::string& entry) {
-  size_t underscore = entry.find('_');
-  size_t start = underscore == std::string::npos ? 0 : underscore + 1;
-  size_t dot = entry.find('.', start);
-  std::string word = entry.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-  RemoveSymbols(word);
-  return word;
-}
 
 }  // namespace
 
@@ -86,7 +77,7 @@ void WordsListSubject::SetCurrentPlayedWord(const std::string& entry) {
   WordsListState state;
   {
     std::lock_guard<std::mutex> lock(state_mutex_);
-    state_.current_played_word = WordOfEntry(entry);
+    state_.current_played_word = PlainWordOfEntry(entry);
     state = state_;
   }
   state.event = WordsListEvent::kPlayedWord;

@@ -60,14 +60,6 @@ BreakPositions ReadBreaksOf(const std::string& user_path, const std::string& sou
   return path.empty() ? BreakPositions{} : ReadBreakFile(path);
 }
 
-std::string FindSoundFile(const std::vector<std::string>& directories, const std::string& name) {
-  for (const auto& dir : directories) {
-    const std::string path = FindFileNoCase(dir, name);
-    if (!path.empty() && FileExists(path)) return path;
-  }
-  return {};
-}
-
 std::string OpenCommand(const std::string& path) {
   return "open \"" + path + "\" type waveaudio alias current_play";
 }

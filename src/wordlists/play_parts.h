@@ -22,9 +22,6 @@ BreakPositions ReadBreakFile(const std::string& path);
 // ignoring case); 0, 0 when there is none.
 BreakPositions ReadBreaksOf(const std::string& user_path, const std::string& sound_file_name);
 
-// Full path of the first directory's file named name (ignoring case), or empty.
-std::string FindSoundFile(const std::vector<std::string>& directories, const std::string& name);
-
 // The command that opens a file on the shared segment device.
 std::string OpenCommand(const std::string& path);
 

@@ -5,6 +5,7 @@
 
 #include "audio/sound_lookup.h"
 #include "utils/conversion.h"
+#include "utils/file_names.h"
 #include "utils/sleeper.h"
 #include "wordlists/play_parts.h"
 #include "wordlists/thread_priority.h"
@@ -75,7 +76,7 @@ std::string TPlayWordsThread::SoundOfItem(int item) const {
 
 void TPlayWordsThread::PlayToEnd(const std::string& entry, bool& played) {
   if (entry.empty() || !KeepPlaying()) return;
-  if (!FindSoundFile(list_.GetSoundsDirectories(), SoundFileNameOfEntry(entry)).empty()) played = true;
+  if (!FindFileInFolders(list_.GetSoundsDirectories(), SoundFileNameOfEntry(entry)).empty()) played = true;
   list_.PlayWord(entry, false);  // returns when the sound has ended
 }
 

@@ -444,6 +444,20 @@ bool WordList::AddWord(const std::string& line, const std::string& suffix, bool 
   return balanced;
 }
 
+WordList::AddSettings WordList::StartDirectoryListing(const std::string& mask) {
+  ClearItems();
+  items_from_file_ = false;
+  search_mask_ = mask;
+  return CurrentAddSettings();
+}
+
+void WordList::TakeListing(Buffer& buffer, Effects& fx) {
+  buffer.Finish(sorted_);
+  items_ = std::move(buffer.items);
+  set_aside_.insert(set_aside_.end(), buffer.set_aside.begin(), buffer.set_aside.end());
+  fx.items_changed = fx.selection_changed = true;
+}
+
 void WordList::ListWordsByAlphabet(const std::string& letter, bool /*play*/, bool grouped) {
   Effects fx;
   {
@@ -453,10 +467,7 @@ void WordList::ListWordsByAlphabet(const std::string& letter, bool /*play*/, boo
     int min_length, max_length;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      ClearItems();
-      items_from_file_ = false;
-      search_mask_ = mask;
-      settings = CurrentAddSettings();
+      settings = StartDirectoryListing(mask);
       min_length = min_length_;
       max_length = max_length_;
     }
@@ -473,11 +484,8 @@ void WordList::ListWordsByAlphabet(const std::string& letter, bool /*play*/, boo
         buffer.Place(BuildEntry(name, directories[d], false, grouped, settings));
       }
     }
-    buffer.Finish(sorted_);
     std::lock_guard<std::mutex> lock(mutex_);
-    items_ = std::move(buffer.items);
-    set_aside_.insert(set_aside_.end(), buffer.set_aside.begin(), buffer.set_aside.end());
-    fx.items_changed = fx.selection_changed = true;
+    TakeListing(buffer, fx);
   }
   Apply(fx);
 }
@@ -491,10 +499,7 @@ void WordList::ListDirectoryWords(const std::string& mask, bool /*play*/, bool g
     long start_day, end_day;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      ClearItems();
-      items_from_file_ = false;
-      search_mask_ = mask;
-      settings = CurrentAddSettings();
+      settings = StartDirectoryListing(mask);
       list_by = list_by_type_;
       start_day = WholeDays(start_date_);
       end_day = WholeDays(end_date_);
@@ -516,11 +521,8 @@ void WordList::ListDirectoryWords(const std::string& mask, bool /*play*/, bool g
         buffer.Place(BuildEntry(name, directories[d], true, grouped, settings));
       }
     }
-    buffer.Finish(sorted_);
     std::lock_guard<std::mutex> lock(mutex_);
-    items_ = std::move(buffer.items);
-    set_aside_.insert(set_aside_.end(), buffer.set_aside.begin(), buffer.set_aside.end());
-    fx.items_changed = fx.selection_changed = true;
+    TakeListing(buffer, fx);
   }
   Apply(fx);
 }
@@ -750,10 +752,7 @@ void WordList::ShowOrHideAll(bool hide, Effects& fx) {
       else
         buffer.Place(std::move(p));
     }
-    buffer.Finish(sorted_);
-    items_ = std::move(buffer.items);
-    set_aside_.insert(set_aside_.end(), buffer.set_aside.begin(), buffer.set_aside.end());
-    fx.items_changed = fx.selection_changed = true;
+    TakeListing(buffer, fx);
     save = items_from_file_;
     file = current_file_;
   }

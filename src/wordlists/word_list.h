@@ -221,6 +221,10 @@ class WordList {
   static bool ItemLess(const Entry& a, const Entry& b);
   void ClearItems();  // with mutex_ held
   void Apply(Effects& fx);
+  // With mutex_ held: a directory listing empties the list and remembers its mask.
+  AddSettings StartDirectoryListing(const std::string& mask);
+  // With mutex_ held: the finished listing becomes the items.
+  void TakeListing(Buffer& buffer, Effects& fx);
   // One setting read or written under the state lock.
   template <typename T>
   T Locked(const T& field) const {

@@ -5,6 +5,7 @@
 #include "audio/audio_device.h"
 #include "audio/sound_lookup.h"
 #include "utils/conversion.h"
+#include "utils/file_names.h"
 #include "utils/sleeper.h"
 #include "wordlists/play_parts.h"
 #include "wordlists/play_words_thread.h"
@@ -95,7 +96,7 @@ int WordsPlayer::PlayPartsFor(const std::string& entry, const PlayToken* token) 
   const std::string name = SoundFileNameOfEntry(entry);
   const BreakPositions breaks = ReadBreaksOf(list_.GetUserPathInfo(), name);
   int slept = 0;
-  const std::string path = FindSoundFile(list_.GetSoundsDirectories(), name);
+  const std::string path = FindFileInFolders(list_.GetSoundsDirectories(), name);
   if (!path.empty()) {
     int opened = -1;
     const bool sent = SendIfPlaying(token, "close current_play") &&

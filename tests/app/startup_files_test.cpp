@@ -52,6 +52,19 @@ TEST(WebResources, ReadsButtonsSkippingEmptyLinesUpToThirty) {
   EXPECT_TRUE(ReadWebResourceButtons(dir / "missing.img").empty());
 }
 
+TEST(WebResources, ReadsTemplatesWithHiddenAndReplacedEntries) {
+  TempDir dir;
+  std::string path =
+      dir.Write("Dorvoweb.inf",
+                "Dictionary=Links/dictionary.php?word=%word%;0;false;true;true\r\n"
+                "no equals sign\n*Hidden=Page.php;0;false;true;true\nDictionary=Links/other.php\n");
+  ResourceTemplates resources = ReadResourceTemplates(path);
+  EXPECT_EQ(resources.listed, (std::vector<std::string>{"Dictionary"}));
+  EXPECT_EQ(resources.templates["Dictionary"], "Links/other.php");
+  EXPECT_EQ(resources.templates["Hidden"], "Page.php;0;false;true;true");
+  EXPECT_TRUE(ReadResourceTemplates(dir / "missing.inf").listed.empty());
+}
+
 TEST(DialogPlacement, CentresAndKeepsDialogsOnScreen) {
   struct Case {
     const char* name;
