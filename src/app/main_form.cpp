@@ -175,13 +175,13 @@ bool TMainForm::event(QEvent* e) {
 }
 
 void TMainForm::FormActivate() {
-  static bool busy = false;  // modal dialogs of the start-up re-activate the window
-  if (busy || m_closing || destroyed_) return;
-  busy = true;
+  // Modal dialogs of the start-up activate the window again meanwhile.
+  if (activating_ || m_closing || destroyed_) return;
+  activating_ = true;
   m_ad_timers->start();
   if (m_first_activation) FirstActivation();
   if (!m_closing) LoadSettings();
-  busy = false;
+  activating_ = false;
 }
 
 void TMainForm::FirstActivation() {

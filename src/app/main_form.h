@@ -469,6 +469,7 @@ class TMainForm : public QMainWindow {
   std::vector<std::string> handed_directories_;
   std::vector<std::string> handed_sounds_;
   bool farewell_shown_ = false;
+  bool activating_ = false;
   bool destroyed_ = false;
   int remembered_main_height_ = 349;
 };
