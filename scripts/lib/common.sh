@@ -7,7 +7,12 @@ configure_and_build() {
   local dir=$1
   shift
   mkdir -p "$dir"
-  if ! cmake -S "$root" -B "$dir" -G Ninja -Wno-dev "$@" >"$dir/configure.log" 2>&1; then
+  # ccache keeps repeated builds (and CI runs on the same machine) short.
+  local launcher=()
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+  if ! cmake -S "$root" -B "$dir" -G Ninja -Wno-dev "${launcher[@]}" "$@" >"$dir/configure.log" 2>&1; then
     tail -40 "$dir/configure.log" >&2
     echo "configure failed: see $dir/configure.log" >&2
     return 1
