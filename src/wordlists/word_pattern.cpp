@@ -33,6 +33,13 @@ std::string WithoutHiddenGroups(const std::string& line) {
   return out;
 }
 
+// One mark group and nothing else: "[a]", "(igh)", "{e}"; not "[b]*[b]" nor "[a][b]".
+bool IsWholeGroup(const std::string& text) {
+  if (text.size() < 2 || !MatchBrackets(text.front(), text.back())) return false;
+  return std::none_of(text.begin() + 1, text.end() - 1,
+                      [](char c) { return c == '*' || IsMarkCharacter(c); });
+}
+
 // "*[a]*.wav": the line carries the group, and no group of a competing kind.
 bool MatchGroupForm(const std::string& s, char open, char close, const std::string& group) {
   if (!Has(s, open) || !Has(s, close) || s.find(group) == npos || Has(s, '$')) return false;
@@ -193,10 +200,9 @@ bool MatchFormat(const std::string& line, const std::string& format) {
   const size_t d = format.find('*');
   const size_t e = format.rfind('*');
   if (d != npos && e != npos && e > d) {
-    const char open = format[d + 1];
-    const char close = format[e - 1];
-    if (MatchBrackets(open, close))
-      return MatchGroupForm(WithoutHiddenGroups(line), open, close, format.substr(d + 1, e - d - 1));
+    const std::string group = format.substr(d + 1, e - d - 1);
+    if (IsWholeGroup(group))
+      return MatchGroupForm(WithoutHiddenGroups(line), group.front(), group.back(), group);
   }
   if (!IsSimpleExpression(format)) return MatchPiecesInOrder(WithoutHiddenGroups(line), format);
   if (EqualsNoCase(format, "*.wav")) return true;

@@ -10,8 +10,8 @@
 // Formats: "" or text with neither "*" nor "." -> every line; "*.wav" -> every
 // line; X.wav -> plain word contains X; *X.wav -> ends with X; X*.wav -> starts
 // with X; *X*.wav -> contains X neither at the start nor at the end; *G*.wav with
-// G one whole mark group -> lines carrying G; other texts with marks -> the pieces
-// between successive "*" occur in order. In plain forms "?" stands for one
+// G one whole mark group -> lines carrying G; other texts with marks, such as
+// *[b]*[b]*.wav -> the pieces between successive "*" occur in order. In plain forms "?" stands for one
 // consonant (never y).
 #include <string>
 

@@ -93,6 +93,18 @@ TEST(WordPattern, MatchFormat) {
       {"*{e}*[a]*.wav", "c[a]k{e}.wav", false},
       {"*c[a]*.wav", "c[a]ke.wav", true},
       {"*c[a]*.wav", "c[a]{e}.wav", false},
+      // Two groups of one kind are pieces in order too, not one group "[b]*[b]".
+      {"*[b]*[b]*.wav", "[b]a[b]y.wav", true},
+      {"*[b]*[b]*.wav", "|[b]ri[b]e.wav", true},
+      {"*[ch]*[ch]*.wav", "[ch]ur[ch].wav", true},
+      {"*[a]*[a]*.wav", "b[a]nan[a].wav", true},
+      {"*[a]*[a]*[a]*.wav", "b[a]n[a]n[a].wav", true},
+      {"*(o)*(o)*.wav", "t(o)m(o)rr(o)w.wav", true},
+      {"*{e}*{e}*.wav", "m{e}t{e}r.wav", true},
+      {"*[a]*[a]*.wav", "c[a]ke.wav", false},
+      {"*[a]*[a]*.wav", "c[a]k[e].wav", false},
+      {"*[b]*[b]*.wav", "[b]a[b]{e}.wav", false},  // a piece followed by a visible "{" group
+      {"*[a][b]*.wav", "x[a][b]y(z).wav", true},   // two touching groups are no single group
       // Plain forms on the unmarked word.
       {"*gh*.wav", "night.wav", true},
       {"*gh*.wav", "n(igh)t.wav", true},
