@@ -10,19 +10,22 @@
 
 namespace sonorith {
 
-std::vector<std::string> SplitIndexLines(const char* data, size_t size) {
+std::vector<std::string> SplitIndexLines(const char* data, size_t size, std::string* unterminated) {
   std::vector<std::string> lines;
   std::string line;
+  size_t line_start = 0;
   for (size_t i = 0; i < size; ++i) {
     const auto c = static_cast<unsigned char>(data[i]);
     if (c == '\n') {
       if (!line.empty()) lines.push_back(std::move(line));
       line.clear();
+      line_start = i + 1;
     } else if (c > 27 && c != ' ') {
       line += static_cast<char>(c);
     }
   }
-  return lines;  // an unterminated last line is dropped
+  if (unterminated) unterminated->assign(data + line_start, size - line_start);
+  return lines;
 }
 
 std::string ResolveIndexFile(const std::string& path) {
@@ -33,8 +36,9 @@ std::string ResolveIndexFile(const std::string& path) {
   return FileExists(resolved) ? resolved : std::string();
 }
 
-bool ReadIndexFile(const std::string& path, std::vector<std::string>& lines) {
+bool ReadIndexFile(const std::string& path, std::vector<std::string>& lines, std::string* unterminated) {
   lines.clear();
+  if (unterminated) unterminated->clear();
   std::string real = ResolveIndexFile(path);
   if (real.empty()) return false;
   int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
@@ -53,7 +57,7 @@ bool ReadIndexFile(const std::string& path, std::vector<std::string>& lines) {
     bytes.append(buffer, static_cast<size_t>(n));
   }
   ::close(fd);
-  if (ok) lines = SplitIndexLines(bytes.data(), bytes.size());
+  if (ok) lines = SplitIndexLines(bytes.data(), bytes.size(), unterminated);
   return ok;
 }
 

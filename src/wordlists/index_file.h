@@ -3,18 +3,22 @@
 //
 // Reading rules: a line ends at a line feed; carriage returns, every other
 // character with a code of 27 or less and every blank are dropped; a last line
-// without a line feed is ignored, and so are lines left empty.
+// without a line feed is no word line, and neither are lines left empty. The
+// bytes of such a last line are handed back as they stand, so that a list
+// writing the file back keeps them.
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace sonorith {
 
-// The word lines of a file's bytes.
-std::vector<std::string> SplitIndexLines(const char* data, size_t size);
+// The word lines of a file's bytes; the bytes after the last line feed go to
+// unterminated when it is given (empty when the file ends with a line feed).
+std::vector<std::string> SplitIndexLines(const char* data, size_t size, std::string* unterminated = nullptr);
 
 // Reads an index file (found ignoring case); false when it cannot be read.
-bool ReadIndexFile(const std::string& path, std::vector<std::string>& lines);
+bool ReadIndexFile(const std::string& path, std::vector<std::string>& lines,
+                   std::string* unterminated = nullptr);
 
 // The existing file the path names, ignoring case in every component below "/"
 // (or below the current folder for a relative path); empty when there is none.

@@ -353,7 +353,11 @@ std::string WordList::ListWordsLocked(const std::string& index_file, const std::
     select = std::max(saved_selection_, 0);
     ClearItems();
     const bool file_changed = index_file != last_file_;
-    if (file_changed) current_format_.clear();
+    if (file_changed) {
+      // Formats belong to their file: none of the old file's is offered again.
+      current_format_.clear();
+      last_format_.clear();
+    }
     current_file_ = last_file_ = index_file;
     grouped_ = grouped;
     if (format == "*") {
@@ -372,6 +376,7 @@ std::string WordList::ListWordsLocked(const std::string& index_file, const std::
     set_aside_.clear();
     other_lines_.clear();
     kept_lines_.clear();
+    unterminated_line_.clear();
     items_from_file_ = false;
     list_format = current_format_;
     settings = CurrentAddSettings();
@@ -387,7 +392,8 @@ std::string WordList::ListWordsLocked(const std::string& index_file, const std::
   }
 
   std::vector<std::string> lines;
-  const bool read = !index_file.empty() && ReadIndexFile(index_file, lines);
+  std::string unterminated;
+  const bool read = !index_file.empty() && ReadIndexFile(index_file, lines, &unterminated);
   Buffer buffer;
   std::vector<std::string> other, kept;
   for (auto& line : lines) {
@@ -414,6 +420,7 @@ std::string WordList::ListWordsLocked(const std::string& index_file, const std::
   set_aside_ = std::move(buffer.set_aside);
   other_lines_ = std::move(other);
   kept_lines_ = std::move(kept);
+  unterminated_line_ = std::move(unterminated);
   items_from_file_ = read;
   if (select >= 0 && select < static_cast<int>(items_.size())) {
     selected_ = select;
@@ -540,6 +547,7 @@ bool WordList::SaveDataLocked(const std::string& index_file) {
     for (const auto& entry : set_aside_) content += entry.line + '\n';
     for (const auto& line : other_lines_) content += line + '\n';
     for (const auto& line : kept_lines_) content += line + '\n';
+    content += unterminated_line_;
   }
   if (index_file.empty()) return false;
   std::string target = ResolveIndexFile(index_file);

@@ -63,7 +63,8 @@ class WordList {
   void ListDirectoryWords(const std::string& mask, bool play = true, bool grouped = false);
   // Writes items, set-aside entries, other lines and the lines this list does
   // not use (outside the length limits or the filter words, bad marks) to the
-  // file, atomically. False when it cannot be written; the old file then stays.
+  // file, atomically, and last a final line the file had without a line feed,
+  // still without one. False when it cannot be written; the old file then stays.
   bool SaveData(const std::string& index_file);
   // Remembers the selected index, then empties the items (set-aside entries and
   // other lines stay).
@@ -253,6 +254,9 @@ class WordList {
   // limits or the filter words, unbalanced marks, no sound and no match); saved
   // back so that writing the file never loses a word.
   std::vector<std::string> kept_lines_;
+  // The bytes after the current file's last line feed: no word line, but written
+  // back last, as they stand, so that saving never drops them.
+  std::string unterminated_line_;
   // Whether the items are the current index file's (hide and show save it then).
   bool items_from_file_ = false;
   // Lower case, sorted; shared with listings in progress, replaced whole.

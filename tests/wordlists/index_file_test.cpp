@@ -32,6 +32,29 @@ TEST(IndexFile, SplitsLinesByTheReadingRules) {
     EXPECT_EQ(SplitIndexLines(bytes.data(), bytes.size()), expected);
 }
 
+TEST(IndexFile, TheUnterminatedLastLineIsHandedBackAsItStands) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"c[a]ke.wav\nb [a]t.wav\r", "b [a]t.wav\r"},
+      {"c[a]ke.wav\n", ""},
+      {"b[a]t.wav", "b[a]t.wav"},
+      {"a\rb\r", "a\rb\r"},
+      {"", ""},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    std::string tail = "stale";
+    SplitIndexLines(bytes.data(), bytes.size(), &tail);
+    EXPECT_EQ(tail, expected) << bytes;
+  }
+  testing::TempDir dir;
+  Lines lines;
+  std::string tail;
+  EXPECT_TRUE(ReadIndexFile(dir.Write("t.idx", "c[a]ke.wav\nb[a]t.wav"), lines, &tail));
+  EXPECT_EQ(lines, (Lines{"c[a]ke.wav"}));
+  EXPECT_EQ(tail, "b[a]t.wav");
+  EXPECT_FALSE(ReadIndexFile(dir / "missing.idx", lines, &tail));
+  EXPECT_EQ(tail, "");
+}
+
 TEST(IndexFile, LessonListPaths) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"m_lb_vwords_1", "m_pl_long_a_sound", "Vowels/long_a_sound.idx"},

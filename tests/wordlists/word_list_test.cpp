@@ -118,7 +118,7 @@ TEST_F(WordListTest, IndexFileLineRules) {
                                 "\x01m\x1b[ai]l.wav\n"  // control characters dropped
                                 "\n   \n"               // empty lines carry no word
                                 "n(igh)t.wav\n"
-                                "b[a]t.wav");  // no line feed: lost
+                                "b[a]t.wav");  // no line feed: not listed
   list_.ListWords(path, "");
   EXPECT_EQ(list_.Items(), (Lines{"(igh)night_n(igh)t.wav-", "[a]cake_c[a]ke.wav-", "[ai]mail_m[ai]l.wav-"}));
   EXPECT_TRUE(messages_.Messages().empty());
@@ -207,6 +207,23 @@ TEST_F(WordListTest, FormatsAndTheSelectionRules) {
   // Another file with a format it did not show last: nothing selected.
   list_.ListWords(a, "*[ai]*.wav");
   EXPECT_EQ(list_.SelectedIndex(), -1);
+}
+
+TEST_F(WordListTest, AnotherFileClearsTheCurrentAndTheLastFormat) {
+  std::string a = WriteIndex("a.idx", {"c[a]ke.wav", "n(igh)t.wav"});
+  std::string b = WriteIndex("b.idx", {"b[e]d.wav", "p[e]t.wav"});
+  for (const std::string format : {"", "*", "*[e]*.wav"}) {
+    WordList list;
+    list.ListWords(a, "*[a]*.wav");
+    list.ListWords(a, "*(igh)*.wav");
+    ASSERT_EQ(list.GetLastFormat(), "*[a]*.wav");
+    list.ListWords(b, format);
+    EXPECT_EQ(list.GetCurrentFormat(), format == "*" ? "" : format);
+    EXPECT_EQ(list.GetLastFormat(), "") << format;
+    // Nothing of the other file's formats is shown again.
+    EXPECT_EQ(list.ShowLastFormat(), "") << format;
+    EXPECT_EQ(list.ItemCount(), 2) << format;
+  }
 }
 
 TEST_F(WordListTest, SelectingAnItemWhileListingPlaysItsSoundFile) {
@@ -385,6 +402,26 @@ TEST_F(WordListTest, HideSaveAndReloadRoundTrip) {
   EXPECT_EQ(reloaded.Items(), (Lines{"|[e]ten-t_|t[e]n-t.wav-"}));  // bed has no sound
   EXPECT_EQ(FileLines(path), (Lines{"|t[e]n-t.wav", "|b[e]d.wav", "b[a]t.wav", "c[a]ke.wav", "|pl[a]ne.wav",
                                     "m[ai]l.wav=mall", "n(igh)t.wav", "gh[o]st.wav"}));
+}
+
+TEST_F(WordListTest, SavingKeepsALastLineWithoutALineFeed) {
+  // That line is not listed; every save writes it back as it was, last and
+  // unterminated, so the file lists the same words after a save as before.
+  const std::string tail = "m [ai] l.wav=mall\r";
+  std::string path = dir_.Write("tail.idx", "c[a]ke.wav\nb[a]t.wav\n" + tail);
+  list_.ListWords(path, "");
+  EXPECT_EQ(list_.Items(), (Lines{"[a]bat_b[a]t.wav-", "[a]cake_c[a]ke.wav-"}));
+  list_.SetSelectedIndex(0);
+  list_.DeleteInsertWord();
+  EXPECT_EQ(ReadFile(path), "c[a]ke.wav\n|b[a]t.wav\n" + tail);
+  list_.DisableAllWords();
+  EXPECT_EQ(ReadFile(path), "|b[a]t.wav\n|c[a]ke.wav\n" + tail);
+
+  // Another file without such a line leaves none behind.
+  std::string other = WriteIndex("other.idx", {"p[e]t.wav"});
+  list_.ListWords(other, "");
+  list_.DisableAllWords();
+  EXPECT_EQ(ReadFile(other), "|p[e]t.wav\n");
 }
 
 TEST_F(WordListTest, SavingKeepsWordsOutsideTheLengthLimitsAndTheFilterWords) {
