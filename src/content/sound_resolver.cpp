@@ -5,9 +5,9 @@
 #include <set>
 #include <utility>
 
-#include "audio/sound_lookup.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
+#include "wordlists/sound_lookup.h"
 
 namespace sonorith {
 

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <random>
 
-#include "audio/sound_lookup.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
 #include "utils/sleeper.h"
 #include "wordlists/play_parts.h"
+#include "wordlists/sound_lookup.h"
 #include "wordlists/thread_priority.h"
 #include "wordlists/word_list.h"
 

@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "audio/sound_lookup.h"
 #include "wordlists/date_time.h"
 #include "wordlists/observers.h"
+#include "wordlists/sound_lookup.h"
 #include "wordlists/word_list_view.h"
 #include "wordlists/word_pattern.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "audio/audio_device.h"
-#include "audio/sound_lookup.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
 #include "utils/sleeper.h"
 #include "wordlists/play_parts.h"
 #include "wordlists/play_words_thread.h"
+#include "wordlists/sound_lookup.h"
 #include "wordlists/word_list.h"
 
 namespace sonorith {

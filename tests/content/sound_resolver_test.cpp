@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "audio/sound_lookup.h"
 #include "support/temp_dir.h"
+#include "wordlists/sound_lookup.h"
 
 namespace sonorith {
 namespace {

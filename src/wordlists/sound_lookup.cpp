@@ -1,4 +1,4 @@
-#include "audio/sound_lookup.h"
+#include "wordlists/sound_lookup.h"
 
 #include <algorithm>
 

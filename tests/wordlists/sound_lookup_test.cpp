@@ -1,5 +1,5 @@
 // Finding the sound file of a word-list entry across the ordered sound directories.
-#include "audio/sound_lookup.h"
+#include "wordlists/sound_lookup.h"
 
 #include <gtest/gtest.h>
 
