@@ -1,7 +1,5 @@
 #include "records/learning_list.h"
 
-#include <ctime>
-
 #include "utils/file_names.h"
 #include "wordlists/copy_word_file.h"
 
@@ -15,13 +13,8 @@ std::string FindWordSoundFile(const std::string& name, const SoundSearch& where)
 }
 
 bool AddWordFileToLearningList(const std::string& name, const SoundSearch& where) {
-  std::string source = FindWordSoundFile(name, where);
-  if (source.empty() || !MakeDirectories(where.learning_dir)) return false;
-  std::string target = JoinPath(where.learning_dir, name);
-  std::string existing = FindFileNoCase(where.learning_dir, name);
-  if (!existing.empty()) target = existing;
-  if (source != target && !CopyFileAtomically(source, target)) return false;
-  return SetFileModificationTime(target, std::time(nullptr));
+  const std::string source = FindWordSoundFile(name, where);
+  return !source.empty() && CopyIntoLearningFolder(source, where.learning_dir);
 }
 
 }  // namespace sonorith

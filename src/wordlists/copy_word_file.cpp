@@ -8,7 +8,6 @@
 #include "utils/atomic_file.h"
 #include "utils/file_names.h"
 #include "utils/messages.h"
-#include "wordlists/play_parts.h"
 #include "wordlists/word_entry.h"
 #include "wordlists/word_list.h"
 
@@ -26,8 +25,6 @@ bool SameFile(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
-}  // namespace
-
 bool CopyFileAtomically(const std::string& from, const std::string& to) {
   std::ifstream in(from, std::ios::binary);
   if (!in) return false;
@@ -43,6 +40,18 @@ bool CopyFileAtomically(const std::string& from, const std::string& to) {
   return out.Commit();
 }
 
+}  // namespace
+
+bool CopyIntoLearningFolder(const std::string& source, const std::string& folder) {
+  if (!MakeDirectories(folder)) return false;
+  const std::string name = FileNameOfPath(source);
+  std::string target = FindFileNoCase(folder, name);
+  if (target.empty()) target = JoinPath(folder, name);
+  // The learner's folder may itself be a sound directory: the file is already there.
+  if (!SameFile(source, target) && !CopyFileAtomically(source, target)) return false;
+  return SetFileModificationTime(target, std::time(nullptr));
+}
+
 CopyWordResult CopyingFile(WordList& list) {
   const std::string entry = list.SelectedText();
   if (entry.empty()) {
@@ -56,15 +65,8 @@ CopyWordResult CopyingFile(WordList& list) {
   const std::string source = FindFileInFolders(list.GetSoundsDirectories(), PlainWordOfEntry(entry) + ".wav");
   if (source.empty()) return CopyWordResult::kNoSoundFile;
 
-  const std::string folder = JoinPath(JoinPath(first, second), "Sounds");
-  if (!MakeDirectories(folder)) return CopyWordResult::kFailed;
-  const std::string name = FileNameOfPath(source);
-  std::string target = FindFileNoCase(folder, name);
-  if (target.empty()) target = JoinPath(folder, name);
-
-  // The learner's folder may itself be a sound directory: the file is already there.
-  if (!SameFile(source, target) && !CopyFileAtomically(source, target)) return CopyWordResult::kFailed;
-  SetFileModificationTime(target, std::time(nullptr));
+  if (!CopyIntoLearningFolder(source, JoinPath(JoinPath(first, second), "Sounds")))
+    return CopyWordResult::kFailed;
   list.GetSubject().RaiseRefresh();
   return CopyWordResult::kCopied;
 }

@@ -26,8 +26,12 @@ extern const char* const kSelectWordToAddMessage;
 // raises the list subject's refresh.
 CopyWordResult CopyingFile(WordList& list);
 
-// Copies a file over the target atomically: the target is either the old file
-// or the complete copy. False when the source cannot be read or the target not written.
-bool CopyFileAtomically(const std::string& from, const std::string& to);
+// The one copy of a sound file into a learner's sound folder, shared by "Add the
+// word" and the window's add-to-learning-list key: creates the folder, copies
+// the file over a copy already there whatever the case of its name (atomically:
+// the target is either the old file or the complete copy; nothing is copied
+// when the source is that very file) and dates it now, which restarts its
+// review schedule. False when a step fails.
+bool CopyIntoLearningFolder(const std::string& source, const std::string& folder);
 
 }  // namespace sonorith
