@@ -162,8 +162,14 @@ TEST(PatternList, FormatOfALine) {
       {"n(igh)t{e}.wav", "*(igh)*{e}*.wav"},
       {"cake.wav", "*.wav"},
       {"c[ake", "*[ake*.wav"},
+      {"b[a]nan[a].wav", "*[a]*[a]*.wav"},
+      {"[j]u[dg]$e%.wav", "*[j]*[dg]$e%*.wav"},
+      {"m[a]{@h}{e}.wav", "*[a]{e}*.wav"},
   };
-  for (const auto& [line, expected] : cases) EXPECT_EQ(PatternFormatOfLine(line), expected) << line;
+  for (const auto& [line, expected] : cases) {
+    EXPECT_EQ(PatternFormatOfLine(line), expected) << line;
+    EXPECT_TRUE(MatchFormat(line, expected)) << line;  // a menu item lists the words it came from
+  }
 }
 
 TEST(PatternList, SortsEachKindAndPutsSquareThenRoundThenCurly) {
