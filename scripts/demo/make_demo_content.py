@@ -259,6 +259,11 @@ def sound_jobs(words, inputs):
     return jobs
 
 
+def recording_key(version, text, rate, amplitude):
+    """What a recording is made from, as the key its cache entry is kept under."""
+    return hashlib.sha1(json.dumps([CACHE_FORMAT, version, VOICE, [text, rate, amplitude]]).encode()).hexdigest()
+
+
 def make_sounds(espeak, stage, jobs, workers):
     """Makes the recordings whose inputs changed; removes the ones no longer wanted."""
     meta = os.path.join(stage, STAGE_META)
@@ -272,7 +277,7 @@ def make_sounds(espeak, stage, jobs, workers):
     wanted, todo = {}, []
     for job in jobs:
         rel = job[0]
-        key = hashlib.sha1(json.dumps([CACHE_FORMAT, version, VOICE, job[1:]]).encode()).hexdigest()
+        key = recording_key(version, *job[1:])
         wanted[rel] = key
         if old.get(rel) != key or not os.path.isfile(os.path.join(stage, rel)):
             todo.append(job)
