@@ -53,6 +53,8 @@ MARKS = set("[]()@{}$%#|")
 WORD_CHARS = re.compile(r"^[a-z]+$")
 MIN_WORDS = {"Vowels": 20, "Consonants": 20}
 MIN_RULE_WORDS = 10
+# English has only a handful of everyday words with "vv" (savvy, revved, divvy ...).
+MIN_WORDS_OF_FILE = {"Doubles/DoubleV.idx": 5}
 
 
 class Report:
@@ -295,7 +297,7 @@ def check_exercise(install, name, samples, sounds, reference, report):
                 else:
                     sounds.check(path, where)
             reference.check_word(rel, kind, member, name_, word, where, report)
-        minimum = MIN_WORDS.get(folder, MIN_RULE_WORDS)
+        minimum = MIN_WORDS_OF_FILE.get(rel, MIN_WORDS.get(folder, MIN_RULE_WORDS))
         if count < minimum:
             report(rel, f"{count} words, fewer than {minimum}")
         if kind in ("vowel", "consonant") and hidden_count == 0:

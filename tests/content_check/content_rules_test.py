@@ -182,6 +182,7 @@ class LessonCheckTest(unittest.TestCase):
             ("E", "mak{e}", "M EY1 K", True), ("E", "mak{e}", "M EY1 K IY0", False),
             ("U", "g{u}ess", "G EH1 S", True), ("U", "g{u}ess", "G W EH1 S", False),
             ("U", "b{u}oy", "B UW1 IY0", False), ("UE", "tong{ue}", "T AH1 NG", True),
+            ("UE", "dialog{ue}", "D AY1 AH0 L AO0 G", True), ("UE", "dialog{ue}", "D AY1 AH0 L AO0 G Y UW0", False),
             ("H", "{h}our", "AW1 ER0", True), ("H", "{h}our", "HH AW1 ER0", False),
         ]
         for member, marked, arpabet, silent in cases:
@@ -198,12 +199,16 @@ class LessonCheckTest(unittest.TestCase):
 
     def test_pronunciations_are_the_dictionary_s_written_and_said(self):
         table, reverse = dp.load_phone_table(), dp.load_espeak_phonemes()
-        dictionary = {"bird": [("B", "ER", "D")], "read": [("R", "EH", "D"), ("R", "IY", "D")]}
+        dictionary = {"bird": [("B", "ER", "D")], "read": [("R", "EH", "D"), ("R", "IY", "D")],
+                      "hurry": [("HH", "ER", "IY")], "think": [("TH", "IH", "NG", "K")]}
         good = {"bird": ("dictionary", "B ER1 D", "[[b|'3:|d]]"),
+                "hurry": ("dictionary", "HH ER1 IY0", "[[h|'3:|i]]"),            # linking r
+                "think": ("dictionary", "TH IH1 NG K", "[[T|'I|N|k]]"),
                 "read+past": ("chosen", "R EH1 D", "[[r|'E|d]]"),
                 "oerst": ("espeak", "OW1 ER0 S T", "oerst")}
-        ipa = {"bird": "bɝd", "read+past": "rɛd", "oerst": "ˈoʊɚst"}
-        said = {"[[b|'3:|d]]": "b_'3:_d", "[[r|'E|d]]": "r_'E_d"}
+        ipa = {"bird": "bɝd", "read+past": "rɛd", "oerst": "ˈoʊɚst", "hurry": "ˈhɝi", "think": "θɪŋk"}
+        said = {"[[b|'3:|d]]": "b_'3:_d", "[[r|'E|d]]": "r_'E_d", "[[h|'3:|i]]": "h_'3:_r-_i",
+                "[[T|'I|N|k]]": "T_'I_n_k"}
 
         def problems(records, ipa, said):
             report = check.Report()

@@ -44,6 +44,8 @@ SPELLERS = {
     "P": {"p", "pp"}, "S": {"s", "ss", "c", "cc", "sc", "x", "z"}, "T": {"t", "tt", "d", "th"},
     "W": {"w", "wh", "u", "qu", "o"}, "Z": {"z", "zz", "s", "ss", "x"},
 }
+# Vowel letters side by side that are two syllables ("dialogue", "video", "duo").
+HIATUS = r"(?=(ia|io|iu|eo|ua|uo))"
 DIGRAPHS = ("tch", "ck", "ch", "gh", "ph", "sh", "th", "wh", "qu", "dg", "sc")
 
 ENDINGS = {"T": [("T",)], "D": [("D",)], "ID": [("AH", "D"), ("IH", "D")],
@@ -112,7 +114,7 @@ def silent_problem(member, marked, arpabet):
     phones = [p for p, _ in parse_stressed(arpabet)]
     if member in SILENT_VOWEL_LETTERS:
         syllables = sum(s is not None for _, s in parse_stressed(arpabet))
-        groups = len(re.findall(r"[aeiouy]+", rest))
+        groups = sum(1 + len(re.findall(HIATUS, g)) for g in re.findall(r"[aeiouy]+", rest))
         if syllables > groups:
             return f"{syllables} syllables, but only {groups} vowel letters besides the silent {silent!r}"
     sounds = SILENT_SOUNDS.get(member, set())
@@ -199,13 +201,17 @@ R_PAIRS = {("EY", "R"): ("EH", "R"), ("IY", "R"): ("IH", "R"), ("OW", "R"): ("AO
 
 
 def normalized(phones):
-    """Phones with the pairs a transcription or eSpeak NG writes alike made one (EY R as EH R)."""
+    """Phones with what a transcription or eSpeak NG writes alike made one: EY R as EH R, an r
+    after ER (eSpeak NG links "hurry" as 3: + r) as no second r, n before k or g as ng (eSpeak
+    NG's n of "conclusion")."""
     out = list(phones)
     for i in range(len(out) - 1):
         pair = R_PAIRS.get((out[i], out[i + 1]))
         if pair:
             out[i] = pair[0]
-    return tuple(out)
+        if out[i] == "NG" and out[i + 1] in ("K", "G"):
+            out[i] = "N"
+    return tuple(p for i, p in enumerate(out) if not (p == "R" and i > 0 and out[i - 1] == "ER"))
 
 
 def ipa_phones(ipa, table):
