@@ -152,16 +152,22 @@ def _align(ours, theirs):
             else:
                 like = 0 if ours[i - 1] == theirs[j - 1][0] else 1
                 cost[i][j] = min(cost[i - 1][j - 1] + like, cost[i - 1][j] + 1, cost[i][j - 1] + 1)
+    # Walking back from the end, an unmatched vowel is taken from the end of the word before an
+    # unlike pair is matched, so a lone stressed vowel of eSpeak NG's lands on an early vowel
+    # ("buoy" read as one vowel stresses the first of B UW IY).
     pairs, i, j = [], n, m
     while i > 0 and j > 0:
         like = 0 if ours[i - 1] == theirs[j - 1][0] else 1
-        if cost[i][j] == cost[i - 1][j - 1] + like:
+        if like == 0 and cost[i][j] == cost[i - 1][j - 1]:
             pairs.append((i - 1, j - 1))
             i, j = i - 1, j - 1
         elif cost[i][j] == cost[i - 1][j] + 1:
             i -= 1
-        else:
+        elif cost[i][j] == cost[i][j - 1] + 1:
             j -= 1
+        else:
+            pairs.append((i - 1, j - 1))
+            i, j = i - 1, j - 1
     return pairs[::-1]
 
 

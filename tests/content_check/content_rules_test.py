@@ -116,6 +116,7 @@ class PronunciationTest(unittest.TestCase):
             ("V EH R IY", "v_'E_r_i", "ˈvɛri", "ˈvĕrē", "[[v|'E|r|i]]"),  # r opening the next
             ("K AO R T SH IH P", "k_'O@_t_S_I_p", "ˈkɔrtʃɪp", "ˈkôrtshĭp", "[[k|'O@|t|S|I|p]]"),
             ("AY L", "'aI@_l", "aɪl", "īl", "[['aI|l]]"),              # eSpeak NG hears two vowels
+            ("B UW IY", "b_'OI", "ˈbui", "ˈbo͞oē", "[[b|'u:|i]]"),      # and one
         ]
         for phones, reading, ipa, apa, spoken in cases:
             with self.subTest(phones=phones):
