@@ -54,7 +54,7 @@ WORD_CHARS = re.compile(r"^[a-z]+$")
 MIN_WORDS = {"Vowels": 20, "Consonants": 20}
 MIN_RULE_WORDS = 10
 # English has only a handful of everyday words with "vv" (savvy, revved, divvy ...).
-MIN_WORDS_OF_FILE = {"Doubles/DoubleV.idx": 5}
+MIN_WORDS_OF_FILE = {"Doubles/DoubleV.idx": 8}
 
 
 class Report:

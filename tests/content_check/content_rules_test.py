@@ -452,7 +452,7 @@ class ExerciseCheckTest(unittest.TestCase):
             write_wav(os.path.join(self.install, "Sounds", "Samples", word + ".wav"), tone(peak=peak))
         self.records = {w: ("dictionary", a, "") for w, a in [
             ("cake", "K EY1 K"), ("mail", "M EY1 L"), ("hat", "HH AE1 T"), ("pie", "P AY1"),
-            ("hush", "HH AH1 SH"), ("bake", "B EY1 K"), ("colour", "K AH1 L ER0")]}
+            ("hush", "HH AH1 SH"), ("bake", "B EY1 K"), ("colour", "K AH1 L ER0"), ("steak", "S T EY1 K")]}
         self.dictionary = {w: [tuple(p for p in a.split())] for w, (_, a, _) in self.records.items()}
         self.american = {"cake", "mail", "hat", "pie", "hush", "bake", "colour"}
 
@@ -503,6 +503,9 @@ class ExerciseCheckTest(unittest.TestCase):
         stale = {("Vowels/long_a_sound.idx", "cake"): "reason"}
         found = self.problems("|c[a]k{e}.wav\n", stale)
         self.assertTrue(any("remove the exception" in p for p in found), found)
+        missing = {("Vowels/long_a_sound.idx", "steak"): "reason"}
+        self.assertEqual([p for p in self.problems("st[ea]k.wav\n|c[a]k{e}.wav\n", missing)
+                          if "dictionary" in p or "exception" in p], [])
         gone = {("Vowels/long_a_sound.idx", "steak"): "reason"}
         found = self.problems("|c[a]k{e}.wav\n", gone)
         self.assertTrue(any("not in that file" in p for p in found), found)

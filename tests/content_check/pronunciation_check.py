@@ -150,9 +150,6 @@ class Reference:
         """Checks one word of a lesson list; returns nothing, reports problems."""
         word = name.split("+", 1)[0]
         self.lesson_words.add(word)
-        if word not in self.dictionary:
-            self.missing.add(word)
-            report(where, f"{word!r} is not in the pronouncing dictionary")
         if word not in self.american or word in self.british:
             report(where, f"{word!r} is not an American spelling")
         record = self.records.get(name)
@@ -161,7 +158,10 @@ class Reference:
             return
         arpabet = record[1]
         problem = None
-        if kind in ("vowel", "consonant"):
+        if word not in self.dictionary:
+            self.missing.add(word)
+            problem = f"{word!r} is not in the pronouncing dictionary"
+        elif kind in ("vowel", "consonant"):
             if member not in lesson_sounds(arpabet):
                 problem = f"/{arpabet}/ of {name!r} lacks the {member} sound"
         elif kind == "silent":
