@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Builds the content of the demo installation and lays it out beside the program.
 
-  make_demo_content.py build  --data DATA --stage STAGE [--tip-words-tool EXE] [--jobs N]
+  make_demo_content.py build  --data DATA --stage STAGE [--dictionary cmudict-en-us.dict]
+                              [--tip-words-tool EXE] [--jobs N]
   make_demo_content.py layout --stage STAGE --dest INSTALLATION
 
 "build" fills the staging folder STAGE (inside the build folder) with everything the installation
 holds besides the program: the exercise folders, skins and settings files copied from DATA, the
 model sounds made with eSpeak NG (letter names, vowels, consonants, and a recording of every word
 that an index file, a word list or a lesson tip names), IPA.data and APA.data, and the icons of the
-online-resource buttons. Sounds are cached: a recording is made again only when what it is made
+online-resource buttons. A word's transcriptions and its recording come from one pronunciation:
+the CMU Pronouncing Dictionary's (dictionary_pronunciation.py), written with arpabet.tsv and spoken
+by eSpeak NG as phoneme input; only a word the dictionary lacks is read by eSpeak NG from its
+spelling, and the build names those words. Sounds are cached: a recording is made again only when what it is made
 from changes, and recordings of words that are no longer named are removed.
 
 "layout" copies STAGE into the installation folder. An installed file is replaced only while it is
@@ -35,7 +39,8 @@ import wave
 
 sys.dont_write_bytecode = True   # the build must not write into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import icons  # noqa: E402  (next to this script)
+import dictionary_pronunciation as dp  # noqa: E402  (next to this script)
+import icons  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 VOICE = "en-us"
@@ -45,7 +50,8 @@ TRIM_THRESHOLD = 16        # |sample| above this counts as sound (eSpeak NG's si
 TRIM_KEEP_BEFORE = 0.010   # seconds of silence kept before the first sound
 TRIM_KEEP_AFTER = 0.030    # and after the last, so a final consonant is not clipped
 CACHE_FORMAT = 1           # bump when the way recordings are made changes
-IPA_CHUNK = 400            # words per espeak-ng --ipa process
+ESPEAK_CHUNK = 400         # words per espeak-ng process when reading phonemes
+DICTIONARY = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict"   # pocketsphinx-en-us
 
 MARKS = set("[]()@{}$%#|")   # mark characters of index lines, removed to name a sound file
 ROOT_FILES = ("dorvo.data", "DorvoWeb.img", "Dorvoweb.inf")
@@ -241,17 +247,21 @@ def synthesize(espeak, text, rate, amplitude, target):
                 pass
 
 
-def sound_jobs(words):
-    """(path below the stage, eSpeak NG input, rate, amplitude) of every recording."""
-    spoken = dict(read_table(os.path.join(HERE, "spoken_forms.tsv"), 2))
+def sound_jobs(words, inputs):
+    """(path below the stage, eSpeak NG input, rate, amplitude) of every recording; inputs gives
+    each word's eSpeak NG input (its dictionary pronunciation as phoneme input)."""
     jobs = []
     for file, text, rate, amplitude, _ in read_table(os.path.join(HERE, "fixed_sounds.tsv"), 5):
         jobs.append(("Sounds/" + file, text, int(rate), int(amplitude)))
     for key in sorted(words):
         name = words[key][0]
-        text = spoken.get(name, name.split("+", 1)[0])
-        jobs.append(("Sounds/Samples/" + name + ".wav", text, WORD_RATE, WORD_AMPLITUDE))
+        jobs.append(("Sounds/Samples/" + name + ".wav", inputs[name], WORD_RATE, WORD_AMPLITUDE))
     return jobs
+
+
+def recording_key(version, text, rate, amplitude):
+    """What a recording is made from, as the key its cache entry is kept under."""
+    return hashlib.sha1(json.dumps([CACHE_FORMAT, version, VOICE, [text, rate, amplitude]]).encode()).hexdigest()
 
 
 def make_sounds(espeak, stage, jobs, workers):
@@ -267,7 +277,7 @@ def make_sounds(espeak, stage, jobs, workers):
     wanted, todo = {}, []
     for job in jobs:
         rel = job[0]
-        key = hashlib.sha1(json.dumps([CACHE_FORMAT, version, VOICE, job[1:]]).encode()).hexdigest()
+        key = recording_key(version, *job[1:])
         wanted[rel] = key
         if old.get(rel) != key or not os.path.isfile(os.path.join(stage, rel)):
             todo.append(job)
@@ -303,70 +313,92 @@ def make_sounds(espeak, stage, jobs, workers):
 # ---------------------------------------------------------------------------------------------
 # Transcriptions
 
-IPA_SENTINEL = "x"   # a word spoken between the texts of a batch to prove the lines still align
+ESPEAK_SENTINEL = "x"   # a word read between the texts of a batch to prove the lines still align
 
 
-def _espeak_ipa_lines(espeak, text):
-    out = subprocess.run([espeak, "-q", "--ipa", "-v", VOICE, "--stdin"], input=text.encode("utf-8"),
+def _espeak_lines(espeak, options, text):
+    out = subprocess.run([espeak, "-q", *options, "-v", VOICE, "--stdin"], input=text.encode("utf-8"),
                          check=True, stdout=subprocess.PIPE).stdout.decode("utf-8")
     return [line.strip() for line in out.splitlines() if line.strip()]
 
 
-def ipa_of(espeak, texts):
-    """IPA of each text, in order. A chunk of texts goes to one espeak-ng process, one text per
-    line ended by a full stop, each followed by a sentinel word; espeak-ng then prints one line
-    per text and one per sentinel. When a sentinel line is not where it should be (a text spoken
-    as two clauses, say), the chunk is redone one text per process."""
-    sentinel = " ".join(_espeak_ipa_lines(espeak, IPA_SENTINEL + "."))
+def espeak_read(espeak, texts, options=("-x", "--sep=_")):
+    """What eSpeak NG prints for each text with options (its phonemes by default), in order. A
+    chunk of texts goes to one espeak-ng process, one text per line ended by a full stop, each
+    followed by a sentinel word; espeak-ng then prints one line per text and one per sentinel.
+    When a sentinel line is not where it should be (a text read as two clauses, say), the chunk
+    is redone one text per process."""
+    sentinel = " ".join(_espeak_lines(espeak, options, ESPEAK_SENTINEL + "."))
     result = []
-    for start in range(0, len(texts), IPA_CHUNK):
-        chunk = texts[start:start + IPA_CHUNK]
-        lines = _espeak_ipa_lines(espeak, "".join(f"{t}.\n{IPA_SENTINEL}.\n" for t in chunk))
+    for start in range(0, len(texts), ESPEAK_CHUNK):
+        chunk = texts[start:start + ESPEAK_CHUNK]
+        lines = _espeak_lines(espeak, options, "".join(f"{t}.\n{ESPEAK_SENTINEL}.\n" for t in chunk))
         aligned = len(lines) == 2 * len(chunk) and all(line == sentinel for line in lines[1::2])
         if aligned:
             result.extend(lines[0::2])
         else:
-            result.extend(" ".join(_espeak_ipa_lines(espeak, t + ".")) for t in chunk)
+            result.extend(" ".join(_espeak_lines(espeak, options, t + ".")) for t in chunk)
     return result
 
 
-def load_apa_table():
-    table = read_table(os.path.join(HERE, "ipa_to_apa.tsv"), 2)
-    return sorted(((ipa, apa) for ipa, apa in table), key=lambda pair: -len(pair[0]))
+def read_chosen_pronunciations():
+    """word -> ARPAbet text chosen in pronunciations.tsv (words with a note, and words whose
+    lesson needs another of the dictionary's pronunciations than its first)."""
+    return dict(read_table(os.path.join(HERE, "pronunciations.tsv"), 2))
 
 
-def ipa_to_apa(ipa, table):
-    out, i = [], 0
-    while i < len(ipa):
-        if ipa[i] == " ":
-            out.append(" ")
-            i += 1
-            continue
-        for symbol, apa in table:
-            if ipa.startswith(symbol, i):
-                out.append(apa)
-                i += len(symbol)
-                break
+def pronounce(espeak, dictionary, names):
+    """name -> (Pronunciation, source, eSpeak NG input) of every word. Source is "dictionary"
+    (its first pronunciation there), "chosen" (pronunciations.tsv) or "espeak" (the dictionary
+    lacks the word: eSpeak NG's own reading, spoken from the spelling)."""
+    chosen = read_chosen_pronunciations()
+    table = dp.load_phone_table()
+    reverse = dp.load_espeak_phonemes()
+    plans, to_read = {}, []
+    for name in names:
+        base = name.split("+", 1)[0]
+        if name in chosen:
+            phones, stresses = dp.parse_arpabet(chosen[name])
+            plans[name] = ("chosen", phones, stresses)
+        elif base.lower() in dictionary:
+            plans[name] = ("dictionary", dictionary[base.lower()][0], None)
         else:
-            raise ContentError(f"no APA for {ipa[i]!r} (U+{ord(ipa[i]):04X}) in {ipa!r}: "
-                               "add it to ipa_to_apa.tsv")
-    return "".join(out)
+            plans[name] = ("espeak", None, None)
+        if plans[name][2] is None:
+            to_read.append(name)
+    readings = dict(zip(to_read, espeak_read(espeak, [n.split("+", 1)[0] for n in to_read])))
+    result = {}
+    for name in names:
+        source, phones, stresses = plans[name]
+        try:
+            if source == "espeak":
+                phones, _ = dp.espeak_as_arpabet(dp.espeak_tokens(readings[name]), reverse)
+                said = dp.Pronunciation.from_espeak(phones, readings[name], reverse)
+                result[name] = (said, source, name.split("+", 1)[0])
+            else:
+                said = (dp.Pronunciation(phones, stresses) if stresses is not None
+                        else dp.Pronunciation.from_espeak(phones, readings[name], reverse))
+                result[name] = (said, source, said.espeak_input(table))
+        except dp.PronunciationError as error:
+            raise ContentError(f"{name}: {error}")
+    return result
 
 
-def make_transcriptions(espeak, stage, words):
-    spoken = dict(read_table(os.path.join(HERE, "spoken_forms.tsv"), 2))
-    names = sorted((entry[0] for entry in words.values()), key=lambda n: n.encode("utf-8"))
-    texts = [spoken.get(name, name.split("+", 1)[0]) for name in names]
-    ipas = ipa_of(espeak, texts)
-    table = load_apa_table()
-    ipa_lines, apa_lines = [], []
-    for name, ipa in zip(names, ipas):
-        if not ipa or "~" in ipa:
-            raise ContentError(f"no usable transcription for {name!r}: {ipa!r}")
-        ipa_lines.append(f"{name}~{ipa}\n")
-        apa_lines.append(f"{name}~{ipa_to_apa(ipa, table)}\n")
+def make_transcriptions(stage, pronounced):
+    """IPA.data and APA.data, and the record of where each pronunciation came from
+    (.demo_content/pronunciations.tsv: word, source, ARPAbet with stress, eSpeak NG input)."""
+    table = dp.load_phone_table()
+    names = sorted(pronounced, key=lambda n: n.encode("utf-8"))
+    ipa_lines, apa_lines, record = [], [], []
+    for name in names:
+        said, source, spoken = pronounced[name]
+        ipa_lines.append(f"{name}~{said.ipa(table)}\n")
+        apa_lines.append(f"{name}~{said.apa(table)}\n")
+        record.append(f"{name}\t{source}\t{said.arpabet()}\t{spoken}\n")
     write_text_atomically(os.path.join(stage, "IPA.data"), "".join(ipa_lines))
     write_text_atomically(os.path.join(stage, "APA.data"), "".join(apa_lines))
+    write_text_atomically(os.path.join(stage, STAGE_META, "pronunciations.tsv"),
+                          "# word\tsource\tARPAbet\teSpeak NG input\n" + "".join(record))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -434,16 +466,22 @@ def build(args):
     os.makedirs(os.path.join(stage, STAGE_META), exist_ok=True)
     words = collect_words(data_dir, args.tip_words_tool)
     copy_sources(data_dir, stage)
-    jobs = sound_jobs(words)
+    dictionary = dp.load_dictionary(args.dictionary)
+    pronounced = pronounce(args.espeak, dictionary, [entry[0] for entry in words.values()])
+    make_transcriptions(stage, pronounced)
+    jobs = sound_jobs(words, {name: entry[2] for name, entry in pronounced.items()})
     made = make_sounds(args.espeak, stage, jobs, args.jobs)
-    make_transcriptions(args.espeak, stage, words)
     for name, png in icons.all_icons().items():
         write_bytes_atomically(os.path.join(stage, name), png)
     if args.stamp:
         write_text_atomically(args.stamp, f"{len(jobs)} sounds\n")
         os.utime(args.stamp)   # newer than every source even when its text did not change
+    guessed = sorted(name for name, entry in pronounced.items() if entry[1] == "espeak")
     print(f"demo content: {len(words)} words, {len(jobs)} sounds ({made} made) "
           f"in {time.monotonic() - started:.1f} s")
+    if guessed:
+        print(f"demo content: {len(guessed)} words are not in the dictionary; their transcription "
+              f"and recording are eSpeak NG's own: {' '.join(guessed)}")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -538,6 +576,7 @@ def main():
     b.add_argument("--stamp")
     b.add_argument("--tip-words-tool")
     b.add_argument("--espeak", default="espeak-ng")
+    b.add_argument("--dictionary", default=DICTIONARY)
     b.add_argument("--jobs", type=int, default=2)
     lay = sub.add_parser("layout")
     lay.add_argument("--stage", required=True)
@@ -545,7 +584,7 @@ def main():
     args = parser.parse_args()
     try:
         build(args) if args.command == "build" else layout(args)
-    except (ContentError, subprocess.CalledProcessError, OSError) as error:
+    except (ContentError, dp.PronunciationError, subprocess.CalledProcessError, OSError) as error:
         print(f"make_demo_content: {error}", file=sys.stderr)
         return 1
     return 0

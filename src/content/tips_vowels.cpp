@@ -7,7 +7,7 @@ const std::vector<TipSource>& VowelTipSources() {
   // clang-format off
   static const std::vector<TipSource> tips = {
       {"long_a",
-       R"t(This vowel is the&[long "a" sound]&and it has the same sound as the&[alphabet letter name "A".]&&|&Try to practice simple words such as:&late,&&eight,&and&hate.&&|&Remember that you have to open your mouth wide for this sound.)t",
+       R"t(This vowel is known as the&[long "a" sound]&and it has the same sound as the&[alphabet letter name "A".]&&|&Try to practice simple words such as:&late,&&eight,&and&hate.&&|&Remember that you have to open your mouth wide for this sound.)t",
        "long_a_sound alpha_a_sound late eight hate"},
       {"short_a",
        R"t(This vowel is the&[short "a" sound]&as in&cat,&&hand,&and&apple.&&|&Open your mouth wide and spread your lips a little, with your tongue low and forward. Do not mix it up with the&[short "e" sound:]&compare&bad&and&bed.&)t",

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "content/rule_keys.h"
 #include "content/sound_inventory.h"
@@ -110,42 +112,57 @@ TEST_F(ContentTablesTest, OnlyAddressedRowsHoldText) {
   EXPECT_EQ(filled.size(), actual.size());
 }
 
+// The rows the lesson design quotes, read from a fixture that holds their words as
+// quoted: three lines per row ("row <table> <i> <j>", "tip <text>", "links <names>").
+struct QuotedRow {
+  RowAddress row;
+  std::string tip;
+  std::vector<std::string> links;
+};
+
+std::vector<QuotedRow> ReadQuotedRows(const std::string& path) {
+  static const std::map<std::string, TipTable> kTables = {{"alphabet", TipTable::kAlphabet},
+                                                          {"vowels", TipTable::kVowels},
+                                                          {"consonants", TipTable::kConsonants},
+                                                          {"silent_letters", TipTable::kSilentLetters},
+                                                          {"two_vowels", TipTable::kTwoVowels},
+                                                          {"double_consonants", TipTable::kDoubleConsonants},
+                                                          {"special_sounds", TipTable::kSpecialSounds},
+                                                          {"endings", TipTable::kEndings}};
+  std::vector<QuotedRow> rows;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (StartsWith(line, "row ")) {
+      std::istringstream fields(line.substr(4));
+      std::string table;
+      QuotedRow row{};
+      fields >> table >> row.row.first >> row.row.second;
+      auto it = kTables.find(table);
+      if (it == kTables.end()) {
+        ADD_FAILURE() << "unknown table in " << line;
+        continue;
+      }
+      row.row.table = it->second;
+      rows.push_back(row);
+    } else if (StartsWith(line, "tip ") && !rows.empty()) {
+      rows.back().tip = line.substr(4);
+    } else if (StartsWith(line, "links ") && !rows.empty()) {
+      std::istringstream names(line.substr(6));
+      for (std::string name; names >> name;) rows.back().links.push_back(name);
+    }
+  }
+  return rows;
+}
+
 TEST_F(ContentTablesTest, QuotedRowsAreKeptWordForWord) {
-  struct Case {
-    RowAddress row;
-    const char* tip;
-    std::vector<std::string> links;
-  };
-  const Case cases[] = {
-      {{TipTable::kAlphabet, 0, 0},
-       "The letter \"a\" in a word can stand for several different sounds: the&[long \"a\" sound]&as "
-       "in&able,&the&"
-       "[short \"a\" sound]&as in&apple,&the&[\"schwa\" sound]&as in&about,&the&[short \"e\" "
-       "sound]&in&air,&and "
-       "the&[short \"o\" sound]&in&car.&",
-       {"long_a_sound", "able", "short_a_sound", "apple", "schwa_sound", "about", "short_e_sound", "air",
-        "short_o_sound", "car"}},
-      {{TipTable::kConsonants, 1, 0},
-       "To make this sound, close your lips and press them firmly together; then open them to produce "
-       "a&(voiced "
-       "sound.)&&|&&[Ref: P sound]&",
-       {"consonant_p_sound"}},
-      {{TipTable::kVowels, 0, 0},
-       "This vowel is the&[long \"a\" sound]&and it has the same sound as the&[alphabet letter name "
-       "\"A\".]&&|&Try "
-       "to practice simple words such as:&late,&&eight,&and&hate.&&|&Remember that you have to open your "
-       "mouth "
-       "wide for this sound.",
-       {"long_a_sound", "alpha_a_sound", "late", "eight", "hate"}},
-      {{TipTable::kSpecialSounds, 2, 0},
-       "When the letter \"q\" and the letter \"u\" together, the letter \"qu\" pronounce the&[consonant k "
-       "sound]&+&[consonant w sound]&as in the words&quick&and&liquid.&",
-       {"consonant_k_sound", "consonant_w_sound", "quick", "liquid"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(DescribeRow(c.row));
-    EXPECT_EQ(tables_.Tip(c.row), c.tip);
-    EXPECT_EQ(tables_.Links(c.row), c.links);
+  const std::vector<QuotedRow> rows =
+      ReadQuotedRows(SONORITH_SOURCE_DIR "/tests/content/fixtures/quoted_rows.txt");
+  ASSERT_EQ(rows.size(), 4u) << "the fixture holds the alphabet A, consonant b, vowel long_a and QU rows";
+  for (const QuotedRow& quoted : rows) {
+    SCOPED_TRACE(DescribeRow(quoted.row));
+    EXPECT_EQ(tables_.Tip(quoted.row), quoted.tip);
+    EXPECT_EQ(tables_.Links(quoted.row), quoted.links);
   }
 }
 

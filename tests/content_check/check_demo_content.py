@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the demo installation folder: lesson data, model sounds, transcriptions, start files.
 
-  check_demo_content.py --install INSTALLATION --tables scripts/demo
-                        [--exceptions transcription_exceptions.txt] [--tip-words-tool EXE]
+  check_demo_content.py --install INSTALLATION --tables scripts/demo --stage STAGE
+                        --dictionary cmudict-en-us.dict --american-words american-english
+                        [--exceptions content_exceptions.txt] [--tip-words-tool EXE]
                         [--espeak espeak-ng]
 
 Every problem found is printed; the exit status is 1 when there was any. What is checked:
@@ -12,9 +13,13 @@ Every problem found is printed; the exit status is 1 when there was any. What is
   a well-formed word line whose marks open and close in pairs;
 - every word, similar word, word-list word, lesson-tip word and fixed lesson sound has a
   recording that is a readable, non-empty, audible WAV file;
-- the eSpeak NG transcription of every word of a vowel or consonant file holds the sound the file
-  teaches (exceptions are listed, with a reason, in the exceptions file); the endings files hold
-  words that end in the sound they teach;
+- every word of a lesson list is a word of the CMU Pronouncing Dictionary in American spelling;
+  the pronunciation the installation uses (one of the dictionary's) holds the sound of its vowel
+  or consonant list, leaves the letters of its silent-letter list unsaid and ends as its endings
+  list teaches (exceptions are listed, with a reason, in the exceptions file);
+- IPA.data writes each word's pronunciation, and eSpeak NG says the input of its recording as
+  that pronunciation (pronunciation_check.py); a fixed random sample of 100 transcriptions is
+  printed beside the dictionary's entries;
 - the fixed sounds are made from inputs eSpeak NG still reads as the expected IPA;
 - IPA.data and APA.data hold one well-formed line per word; dorvo.data, DorvoWeb.img and
   Dorvoweb.inf are what the program reads at start-up.
@@ -22,11 +27,14 @@ Every problem found is printed; the exit status is 1 when there was any. What is
 
 import argparse
 import array
+import json
 import os
 import re
 import subprocess
 import sys
 import wave
+
+import pronunciation_check as pc
 
 VOWELS = ["long_a", "short_a", "ar", "long_e", "short_e", "er", "long_i", "short_i", "ir", "long_o",
           "short_o", "or", "long_u", "short_u", "ur", "long_oo", "short_oo", "oor", "ow", "oy", "schwa"]
@@ -37,20 +45,7 @@ DOUBLES = ["B", "C", "D", "F", "G", "L", "M", "N", "P", "S", "R", "T", "V", "Z"]
 TWO_VOWELS = ["AI", "AU", "EA", "EE", "EI", "EO", "EU", "IA", "IE", "OA", "OE", "OI", "OO", "OU",
               "UA", "UE", "UI", "UO"]
 # The endings list items give the first character, or the first two of a longer item.
-ENDINGS = {"T": r"t$", "D": r"d$", "ID": r"[ᵻɪə]d$", "En": r"[sz]$", "S": r"s$", "Z": r"z$"}
-
-# The IPA eSpeak NG prints for each taught sound (stress marks removed first).
-SOUND_IPA = {
-    "long_a": r"eɪ", "short_a": r"æ", "ar": r"ɑːɹ", "long_e": r"i", "short_e": r"ɛ(?!ɹ)",
-    "er": r"ɛɹ", "long_i": r"aɪ", "short_i": r"ɪ(?!ɹ)", "ir": r"ɪɹ|iə", "long_o": r"oʊ",
-    "short_o": r"ɑː(?!ɹ)|ɔː(?!ɹ)|ɔ(?![ːɪɹ])", "or": r"ɔːɹ|oːɹ", "long_u": r"juː", "short_u": r"ʌ",
-    "ur": r"ɜː", "long_oo": r"(?<!j)uː", "short_oo": r"ʊ(?!ɹ)", "oor": r"ʊɹ", "ow": r"aʊ",
-    "oy": r"ɔɪ", "schwa": r"ə|ɐ|ɚ",
-    "b": r"b", "d": r"d(?!ʒ)|ɾ", "f": r"f", "g": r"ɡ", "h": r"h", "j": r"dʒ", "k": r"k", "l": r"l",
-    "m": r"m", "n": r"n", "p": r"p", "r": r"ɹ|ɚ", "s": r"s", "t": r"t(?!ʃ)|ɾ|ʔ", "v": r"v",
-    "w": r"w", "y": r"j", "z": r"z", "ch": r"tʃ", "th": r"θ", "dh": r"ð", "ng": r"ŋ",
-    "sh": r"(?<!t)ʃ", "zh": r"(?<!d)ʒ",
-}
+ENDINGS = ["T", "D", "ID", "En", "S", "Z"]
 
 OPEN_CLOSE = {"[": "]", "(": ")", "{": "}", "$": "%", "#": "%"}
 CLOSERS = set("])}%")
@@ -58,6 +53,8 @@ MARKS = set("[]()@{}$%#|")
 WORD_CHARS = re.compile(r"^[a-z]+$")
 MIN_WORDS = {"Vowels": 20, "Consonants": 20}
 MIN_RULE_WORDS = 10
+# English has only a handful of everyday words with "vv" (savvy, revved, divvy ...).
+MIN_WORDS_OF_FILE = {"Doubles/DoubleV.idx": 8}
 
 
 class Report:
@@ -73,7 +70,7 @@ class Report:
 def required_index_files():
     files = {f"Vowels/{v}_sound.idx": ("vowel", v) for v in VOWELS}
     files.update({f"Consonants/Consonant_{c}_sound.idx": ("consonant", c) for c in CONSONANTS})
-    files.update({f"Silents/Silent{x}.idx": ("rule", x) for x in SILENTS})
+    files.update({f"Silents/Silent{x}.idx": ("silent", x) for x in SILENTS})
     files.update({f"Doubles/Double{x}.idx": ("rule", x) for x in DOUBLES})
     files.update({f"TwoVowels/{x}_sound.idx": ("rule", x) for x in TWO_VOWELS})
     files.update({f"Ends/End_{x}.idx": ("ending", x) for x in ENDINGS})
@@ -246,13 +243,12 @@ def read_map(path, report):
 
 # ---------------------------------------------------------------------------------------------
 
-def check_exercise(install, name, samples, sounds, ipa, exceptions, report):
+def check_exercise(install, name, samples, sounds, reference, report):
     root = os.path.join(install, name)
     version = os.path.join(root, "version")
     if not os.path.isfile(version) or not open(version, "rb").read().strip():
         report(root, "has no version file")
     lesson_words = set()
-    used_exceptions = set()
     for rel, (kind, member) in sorted(required_index_files().items()):
         folder, file = rel.split("/")
         found = Folder(os.path.join(root, folder), report).find(file)
@@ -300,33 +296,12 @@ def check_exercise(install, name, samples, sounds, ipa, exceptions, report):
                     report(where, f"the recording of {n!r} is named {os.path.basename(path)}")
                 else:
                     sounds.check(path, where)
-            transcription = ipa.get(name_)
-            if transcription is None:
-                report(where, f"{name_!r} has no line in IPA.data")
-                continue
-            plain = strip_stress(transcription)
-            if kind in ("vowel", "consonant"):
-                taught = re.search(SOUND_IPA[member], plain)
-                key = (rel, name_)
-                if key in exceptions:
-                    used_exceptions.add(key)
-                    if taught:
-                        report(where, f"{name_!r} is listed as an exception but /{transcription}/ "
-                                      f"holds the {member} sound: remove the exception")
-                elif not taught:
-                    report(where, f"/{transcription}/ of {name_!r} lacks the {member} sound "
-                                  f"({SOUND_IPA[member]})")
-            elif kind == "ending" and not re.search(ENDINGS[member], plain):
-                report(where, f"/{transcription}/ of {name_!r} does not end as {rel} teaches")
-        minimum = MIN_WORDS.get(folder, MIN_RULE_WORDS)
+            reference.check_word(rel, kind, member, name_, word, where, report)
+        minimum = MIN_WORDS_OF_FILE.get(rel, MIN_WORDS.get(folder, MIN_RULE_WORDS))
         if count < minimum:
             report(rel, f"{count} words, fewer than {minimum}")
         if kind in ("vowel", "consonant") and hidden_count == 0:
             report(rel, "has no hidden word")
-    for key in sorted(set(exceptions) - used_exceptions):
-        if key[0].startswith(tuple(f"{d}/" for d in ("Vowels", "Consonants"))):
-            report("exceptions", f"{key[1]!r} in {key[0]} is listed but not in that file")
-
     lists = [f for f in os.listdir(root) if f.lower().endswith(".lst")]
     if len(lists) < 2:
         report(root, "holds fewer than two word lists")
@@ -339,6 +314,7 @@ def check_exercise(install, name, samples, sounds, ipa, exceptions, report):
         for w in words:
             if w not in lesson_words:
                 report(file, f"{w!r} is in no index file")
+            reference.check_list_word(file, w, report)
             path = samples.find(w + ".wav")
             if not path:
                 report(file, f"no recording Sounds/Samples/{w}.wav")
@@ -410,14 +386,54 @@ def check_start_files(install, exercises, report):
         report(path, "missing")
 
 
+def read_records(path, report):
+    """name -> (source, ARPAbet with stress, eSpeak NG input) the generator recorded."""
+    records = {}
+    try:
+        for name, source, arpabet, spoken in read_table(path, 4):
+            records[name] = (source, arpabet, spoken)
+    except OSError:
+        report(path, "missing: the check needs the staging folder of the demo content")
+    return records
+
+
+def read_words(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return {line.strip().lower() for line in f if line.strip() and not line.startswith("#")}
+
+
+def check_recording_inputs(stage, records, espeak, report):
+    """Each word's recording in the stage was made from the input recorded for it."""
+    import make_demo_content as gen
+    try:
+        with open(os.path.join(stage, gen.STAGE_META, "sounds.json"), encoding="utf-8") as f:
+            made = json.load(f)
+    except (OSError, ValueError):
+        report(stage, "has no readable list of the recordings made")
+        return
+    version = gen.espeak_version(espeak)
+    for name, (_, _, spoken) in sorted(records.items()):
+        rel = f"Sounds/Samples/{name}.wav"
+        if made.get(rel) != gen.recording_key(version, spoken, gen.WORD_RATE, gen.WORD_AMPLITUDE):
+            report("recordings", f"{rel} was not made from {spoken}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--install", required=True)
     parser.add_argument("--tables", required=True)
+    parser.add_argument("--stage", required=True)
+    parser.add_argument("--dictionary", required=True)
+    parser.add_argument("--american-words", required=True)
+    parser.add_argument("--british-spellings")
     parser.add_argument("--exceptions")
     parser.add_argument("--tip-words-tool")
     parser.add_argument("--espeak", default="espeak-ng")
     args = parser.parse_args()
+    sys.path.insert(0, os.path.abspath(args.tables))
+    import dictionary_pronunciation as dp
+    import make_demo_content as gen
+
     report = Report()
     install = os.path.abspath(args.install)
     sounds = Sounds(report)
@@ -435,18 +451,31 @@ def main():
     apa = read_map(os.path.join(install, "APA.data"), report)
     if set(ipa) != set(apa):
         report("APA.data", f"words differ from IPA.data: {sorted(set(ipa) ^ set(apa))[:10]}")
-    ipa_symbols = set("ɪɛæɑɔʊʌɐɚɜɹɾʔŋθðʃʒɡᵻː")
+    ipa_symbols = set("ɪɛæɑɔʊʌɐɚɝɜɹɾʔŋθðʃʒɡᵻː")
     for word, text in apa.items():
         if set(text) & ipa_symbols:
             report("APA.data", f"{word}~{text} still holds IPA symbols")
 
+    dictionary = dp.load_dictionary(args.dictionary)
+    records = read_records(os.path.join(args.stage, gen.STAGE_META, "pronunciations.tsv"), report)
+    british = read_words(args.british_spellings) if args.british_spellings else set()
+    reference = pc.Reference(dictionary, records, read_words(args.american_words), british, exceptions)
     exercises = sorted(d for d in os.listdir(install)
                        if os.path.isfile(os.path.join(install, d, "version")))
     if not exercises:
         report(install, "holds no exercise folder")
     for name in exercises:
-        check_exercise(install, name, samples, sounds, ipa, exceptions, report)
+        check_exercise(install, name, samples, sounds, reference, report)
+    for key in reference.stale_exceptions():
+        report("exceptions", f"{key[1]!r} in {key[0]} is listed but not in that file")
     check_start_files(install, exercises, report)
+
+    # What is written and what is said is the dictionary's pronunciation.
+    inputs = sorted({spoken for source, _, spoken in records.values() if source != "espeak"})
+    said = dict(zip(inputs, gen.espeak_read(args.espeak, inputs)))
+    pc.check_pronunciations(records, dictionary, ipa, dp.load_phone_table(), dp.load_espeak_phonemes(),
+                            said, report)
+    check_recording_inputs(os.path.abspath(args.stage), records, args.espeak, report)
 
     # Fixed sounds of the lesson pages and the legend window.
     fixed = read_table(os.path.join(args.tables, "fixed_sounds.tsv"), 5)
@@ -479,9 +508,16 @@ def main():
             if word not in ipa and word.lower() not in {k.lower() for k in ipa}:
                 report("lesson tips", f"{word!r} has no line in IPA.data")
 
+    pc.print_sample(ipa, apa, dictionary, sys.stdout)
     for problem in report.problems:
         print(problem)
     checked = sum(1 for ok in sounds.seen.values() if ok)
+    guessed = sorted(name for name, record in records.items() if record[0] == "espeak")
+    print(f"{len(reference.lesson_words)} lesson words checked against the dictionary, "
+          f"{len(reference.used_exceptions)} accepted exceptions, "
+          f"{len(reference.missing)} lesson words missing from the dictionary")
+    print(f"{len(guessed)} of {len(ipa)} transcriptions are eSpeak NG's own (not in the dictionary)"
+          + (f": {' '.join(guessed)}" if guessed else ""))
     print(f"{len(report.problems)} problems; {checked} recordings checked, {len(ipa)} transcriptions")
     return 1 if report.problems else 0
 

@@ -19,7 +19,9 @@ sys.path.insert(0, os.path.join(SOURCE, "scripts", "demo"))
 sys.path.insert(0, HERE)
 
 import check_demo_content as check  # noqa: E402
+import dictionary_pronunciation as dp  # noqa: E402
 import make_demo_content as gen  # noqa: E402
+import pronunciation_check as pc  # noqa: E402
 
 
 def write_wav(path, samples, rate=22050):
@@ -90,19 +92,153 @@ class MarksTest(unittest.TestCase):
         gen.check_sound_name("don't", "test")
 
 
-class TranscriptionTest(unittest.TestCase):
-    def test_ipa_to_apa(self):
-        table = gen.load_apa_table()
+class PronunciationTest(unittest.TestCase):
+    """Dictionary phones with eSpeak NG's stress, written as IPA, APA and eSpeak NG input."""
+
+    table = dp.load_phone_table()
+    reverse = dp.load_espeak_phonemes()
+
+    def test_written_forms(self):
         cases = [
-            ("kˈeɪk", "kˈāk"), ("kˈɑːɹ", "kˈär"), ("hˈɑːt", "hˈŏt"), ("tʃˈɜːtʃ", "chˈûrch"),
-            ("ðˈɪs", "dhˈĭs"), ("kjˈuːt", "kyˈo͞ot"), ("ɐbˈaʊt", "əbˈout"), ("sˈɪŋɚ", "sˈĭngər"),
-            ("ˈaɪs kɹˈiːm", "ˈīs krˈēm"),
+            # phones, eSpeak NG's reading, IPA, APA, eSpeak NG input
+            ("B ER D", "b_'3:_d", "bɝd", "bûrd", "[[b|'3:|d]]"),
+            ("HH ER", "h_'3:", "hɝ", "hûr", "[[h|'3:]]"),
+            ("DH AH", "D_'@2", "ðə", "dhə", "[[D|'@]]"),            # reduced although stressed
+            ("AH B AW T", "a#_b_'aU_t", "əˈbaʊt", "əˈbowt", "[[@|b|'aU|t]]"),
+            ("AH N D ER S T AE N D", ",V_n_d_3_s_t_'a_n_d", "ˌʌndɚˈstænd", "ˌŭndərˈstănd",
+             "[[,V|n|d|3|s|t|'a|n|d]]"),
+            ("F OW T AH G R AE F", "f_'oU_t#_@_g_r_,aa_f", "ˈfoʊtəˌɡræf", "ˈfōtəˌgrăf",
+             "[[f|'oU|t|@|g|r|,a|f]]"),
+            ("K AH M P Y UW T ER", "k_@_m_p_j_'u:_t#_3", "kəmˈpjutɚ", "kəmˈpyo͞otər",
+             "[[k|@|m|p|j|'u:|t|3]]"),
+            ("EH K S T R AH", "'E_k_s_t_r_@", "ˈɛkstrə", "ˈĕkstrə", "[['E|k|s|t|r|@]]"),
+            ("K AA R", "k_'A@", "kɑr", "kär", "[[k|'A@]]"),           # r closing its syllable
+            ("V EH R IY", "v_'E_r_i", "ˈvɛri", "ˈvĕrē", "[[v|'E|r|i]]"),  # r opening the next
+            ("K AO R T SH IH P", "k_'O@_t_S_I_p", "ˈkɔrtʃɪp", "ˈkôrtshĭp", "[[k|'O@|t|S|I|p]]"),
+            ("AY L", "'aI@_l", "aɪl", "īl", "[['aI|l]]"),              # eSpeak NG hears two vowels
+            ("B UW IY", "b_'OI", "ˈbui", "ˈbo͞oē", "[[b|'u:|i]]"),      # and one
         ]
-        for ipa, apa in cases:
-            with self.subTest(ipa=ipa):
-                self.assertEqual(gen.ipa_to_apa(ipa, table), apa)
-        with self.assertRaises(gen.ContentError):
-            gen.ipa_to_apa("kˈ☃k", table)
+        for phones, reading, ipa, apa, spoken in cases:
+            with self.subTest(phones=phones):
+                said = dp.Pronunciation.from_espeak(phones.split(), reading, self.reverse)
+                self.assertEqual(said.ipa(self.table), ipa)
+                self.assertEqual(said.apa(self.table), apa)
+                self.assertEqual(said.espeak_input(self.table), spoken)
+
+    def test_one_primary_stress(self):
+        cases = [("'a_t_'a_k", [1, 2]), (",a_t_,a_k", [1, 2]), ("a_t_a_k", [1, 0])]
+        for reading, stresses in cases:
+            with self.subTest(reading=reading):
+                said = dp.Pronunciation.from_espeak(["AE", "T", "AE", "K"], reading, self.reverse)
+                self.assertEqual(said.stresses, stresses)
+
+    def test_chosen_pronunciations(self):
+        self.assertEqual(dp.parse_arpabet("R EH1 D"), (("R", "EH", "D"), [1]))
+        self.assertEqual(dp.parse_arpabet("R EH D"), (("R", "EH", "D"), None))
+        for bad in ["R EH9 D", "R1 EH D", "AA1 B AA", "QQ", "r eh d"]:
+            with self.subTest(text=bad):
+                with self.assertRaises(dp.PronunciationError):
+                    dp.parse_arpabet(bad)
+        said = dp.Pronunciation(*dp.parse_arpabet("T IH1 R"))
+        self.assertEqual((said.ipa(self.table), said.espeak_input(self.table)), ("tɪr", "[[t|'i@3]]"))
+
+    def test_dictionary_entries(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "dict")
+            write(path, "read R EH D\nread(2) R IY D\n'bout B AW T\n\n")
+            self.assertEqual(dp.load_dictionary(path),
+                             {"read": [("R", "EH", "D"), ("R", "IY", "D")], "'bout": [("B", "AW", "T")]})
+
+    def test_unknown_espeak_phoneme(self):
+        with self.assertRaises(dp.PronunciationError):
+            dp.Pronunciation.from_espeak(["K", "AE", "T"], "k_'Q_t", self.reverse)
+
+
+class LessonCheckTest(unittest.TestCase):
+    """The content check's reading of dictionary pronunciations."""
+
+    def test_lesson_sounds(self):
+        cases = [
+            ("B ER1 D", {"ur", "r"}, {"schwa"}), ("P EY1 P ER0", {"long_a", "schwa", "r"}, {"ur"}),
+            ("K AA1 R", {"ar", "r"}, {"short_o"}), ("S AA1 R IY0", {"ar", "short_o"}, set()),
+            ("K Y UW1 T", {"long_u", "y"}, set()), ("M UW1 N", {"long_oo"}, {"long_u"}),
+            ("K AH1 T", {"short_u"}, {"schwa"}), ("AH0 B AW1 T", {"schwa", "ow"}, {"short_u"}),
+            ("HH IY1 R", {"ir", "h"}, {"long_e"}), ("K EH1 R IH0 NG", {"er", "short_e", "ng"}, set()),
+            ("D AO1 G", {"g"}, {"short_o"}), ("T UH1 R", {"oor"}, {"short_oo"}),
+        ]
+        for arpabet, present, absent in cases:
+            with self.subTest(arpabet=arpabet):
+                found = pc.lesson_sounds(arpabet)
+                self.assertTrue(present <= found, found)
+                self.assertFalse(absent & found, found)
+
+    def test_silent_letters(self):
+        cases = [
+            ("K", "{k}nock", "N AA1 K", True), ("K", "{k}nock", "K N AA1 K", False),
+            ("P", "cou{p}", "K UW1", True), ("P", "cou{p}", "K UW1 P", False),
+            ("D", "han{d}some", "HH AE1 N S AH0 M", True), ("D", "han{d}some", "HH AE1 N D S AH0 M", False),
+            ("L", "a{l}mond", "AA1 M AH0 N D", True), ("L", "a{l}mond", "AA1 L M AH0 N D", False),
+            ("C", "s{c}ience", "S AY1 AH0 N S", True), ("C", "s{c}ience", "S K AY1 AH0 N S", False),
+            ("GH", "li{gh}t", "L AY1 T", True), ("GH", "li{gh}t", "L AY1 F T", False),
+            ("E", "mak{e}", "M EY1 K", True), ("E", "mak{e}", "M EY1 K IY0", False),
+            ("U", "g{u}ess", "G EH1 S", True), ("U", "g{u}ess", "G W EH1 S", False),
+            ("U", "b{u}oy", "B UW1 IY0", False), ("UE", "tong{ue}", "T AH1 NG", True),
+            ("UE", "dialog{ue}", "D AY1 AH0 L AO0 G", True), ("UE", "dialog{ue}", "D AY1 AH0 L AO0 G Y UW0", False),
+            ("H", "{h}our", "AW1 ER0", True), ("H", "{h}our", "HH AW1 ER0", False),
+        ]
+        for member, marked, arpabet, silent in cases:
+            with self.subTest(marked=marked, arpabet=arpabet):
+                self.assertEqual(pc.silent_problem(member, marked, arpabet) is None, silent)
+
+    def test_endings(self):
+        cases = [("T", "W AO1 K T", True), ("D", "P L EY1 D", True), ("ID", "W AO1 N T IH0 D", True),
+                 ("ID", "W AO1 K T", False), ("Z", "D AO1 G Z", True), ("S", "D AO1 G Z", False),
+                 ("En", "K AE1 T S", True)]
+        for member, arpabet, ok in cases:
+            with self.subTest(member=member, arpabet=arpabet):
+                self.assertEqual(pc.ending_ok(member, arpabet), ok)
+
+    def test_pronunciations_are_the_dictionary_s_written_and_said(self):
+        table, reverse = dp.load_phone_table(), dp.load_espeak_phonemes()
+        dictionary = {"bird": [("B", "ER", "D")], "read": [("R", "EH", "D"), ("R", "IY", "D")],
+                      "hurry": [("HH", "ER", "IY")], "think": [("TH", "IH", "NG", "K")]}
+        good = {"bird": ("dictionary", "B ER1 D", "[[b|'3:|d]]"),
+                "hurry": ("dictionary", "HH ER1 IY0", "[[h|'3:|i]]"),            # linking r
+                "think": ("dictionary", "TH IH1 NG K", "[[T|'I|N|k]]"),
+                "read+past": ("chosen", "R EH1 D", "[[r|'E|d]]"),
+                "oerst": ("espeak", "OW1 ER0 S T", "oerst")}
+        ipa = {"bird": "bɝd", "read+past": "rɛd", "oerst": "ˈoʊɚst", "hurry": "ˈhɝi", "think": "θɪŋk"}
+        said = {"[[b|'3:|d]]": "b_'3:_d", "[[r|'E|d]]": "r_'E_d", "[[h|'3:|i]]": "h_'3:_r-_i",
+                "[[T|'I|N|k]]": "T_'I_n_k"}
+
+        def problems(records, ipa, said):
+            report = check.Report()
+            pc.check_pronunciations(records, dictionary, ipa, table, reverse, said, report)
+            return report.problems
+
+        self.assertEqual(problems(good, ipa, said), [])
+        cases = [
+            (dict(good, bird=("dictionary", "B ER1 D Z", "[[b|'3:|d]]")), ipa, said,
+             "not a dictionary pronunciation"),
+            (good, dict(ipa, bird="bˈɜːd"), said, "does not write"),
+            (good, dict(ipa, bird="ˈbɝd"), said, "primary stress marks"),
+            (good, ipa, dict(said, **{"[[b|'3:|d]]": "b_'3:_d_z"}), "eSpeak NG says"),
+            (dict(good, bird=("espeak", "B ER1 D", "bird")), ipa, said, "read by eSpeak NG"),
+        ]
+        for records, transcriptions, spoken, expected in cases:
+            with self.subTest(expected=expected):
+                found = problems(records, transcriptions, spoken)
+                self.assertTrue(any(expected in p for p in found), found)
+
+    def test_the_sample_is_the_same_every_run(self):
+        ipa = {f"w{i:04d}": "x" for i in range(500)}
+        outs = []
+        for _ in range(2):
+            out = io.StringIO()
+            pc.print_sample(ipa, ipa, {}, out)
+            outs.append(out.getvalue())
+        self.assertEqual(outs[0], outs[1])
+        self.assertEqual(len(outs[0].splitlines()), 1 + pc.SAMPLE_SIZE)
 
 
 class TrimTest(unittest.TestCase):
@@ -132,7 +268,7 @@ if "--version" in args:
 text = sys.stdin.read()
 with open({log!r}, "a") as log:
     log.write(text + "\\n")
-if "--ipa" in args:
+if "--ipa" in args or "-x" in args:
     for line in text.splitlines():
         for clause in line.split(". "):
             print(clause.rstrip("."))
@@ -209,13 +345,13 @@ class GeneratorCacheTest(unittest.TestCase):
         self.assertLess(frames, 3000 + 500 + 500)
         self.assertGreaterEqual(frames, 3000)
 
-    def test_transcriptions_stay_aligned_with_their_words(self):
-        texts = [f"word{i}" for i in range(gen.IPA_CHUNK + 7)]
-        self.assertEqual(gen.ipa_of(self.espeak, texts), texts)
+    def test_readings_stay_aligned_with_their_words(self):
+        texts = [f"word{i}" for i in range(gen.ESPEAK_CHUNK + 7)]
+        self.assertEqual(gen.espeak_read(self.espeak, texts), texts)
         # A text the fake speaks as two clauses shifts the lines of its batch: the batch is redone
         # one text at a time and every text keeps its own transcription.
         texts = ["cake", "two. clauses", "mail"]
-        self.assertEqual(gen.ipa_of(self.espeak, texts), ["cake", "two clauses", "mail"])
+        self.assertEqual(gen.espeak_read(self.espeak, texts), ["cake", "two clauses", "mail"])
 
 
 class LayoutTest(unittest.TestCase):
@@ -314,8 +450,11 @@ class ExerciseCheckTest(unittest.TestCase):
         write(os.path.join(self.install, "A", "version"), "1.0\n")
         for word, peak in [("cake", 8000), ("mail", 8000), ("hat", 8000), ("Bake", 8000), ("hush", 100)]:
             write_wav(os.path.join(self.install, "Sounds", "Samples", word + ".wav"), tone(peak=peak))
-        self.ipa = {"cake": "kˈeɪk", "mail": "mˈeɪl", "hat": "hˈæt", "pie": "pˈaɪ", "hush": "hˈʌʃ",
-                    "bake": "bˈeɪk"}
+        self.records = {w: ("dictionary", a, "") for w, a in [
+            ("cake", "K EY1 K"), ("mail", "M EY1 L"), ("hat", "HH AE1 T"), ("pie", "P AY1"),
+            ("hush", "HH AH1 SH"), ("bake", "B EY1 K"), ("colour", "K AH1 L ER0"), ("steak", "S T EY1 K")]}
+        self.dictionary = {w: [tuple(p for p in a.split())] for w, (_, a, _) in self.records.items()}
+        self.american = {"cake", "mail", "hat", "pie", "hush", "bake", "colour"}
 
     def tearDown(self):
         self.tmp.cleanup()
@@ -324,8 +463,12 @@ class ExerciseCheckTest(unittest.TestCase):
         write(os.path.join(self.install, "A", "Vowels", "long_a_sound.idx"), text)
         report = check.Report()
         samples = check.Folder(os.path.join(self.install, "Sounds", "Samples"), report)
-        check.check_exercise(self.install, "A", samples, check.Sounds(report), self.ipa,
-                             exceptions or {}, report)
+        dictionary = {w: [tuple(p.rstrip("012") for p in a.split())]
+                      for w, (_, a, _) in self.records.items() if w != "steak"}
+        reference = pc.Reference(dictionary, self.records, self.american, {"colour"}, exceptions or {})
+        check.check_exercise(self.install, "A", samples, check.Sounds(report), reference, report)
+        for key in reference.stale_exceptions():
+            report("exceptions", f"{key[1]!r} in {key[0]} is listed but not in that file")
         return [p for p in report.problems
                 if ("long_a_sound.idx" in p or "exceptions" in p) and "fewer than" not in p]
 
@@ -345,6 +488,9 @@ class ExerciseCheckTest(unittest.TestCase):
             ("c [a]ke.wav\n", "blank"),
             ("m[ai]l.wav\r\n", "carriage return"),
             ("c[a]k{e}.wav\n", "has no hidden word"),
+            ("st[ea]k.wav\n", "'steak' is not in the pronouncing dictionary"),
+            ("st[ea]k.wav\n", "'steak' is not an American spelling"),
+            ("c(o)l(ou)r.wav\n", "'colour' is not an American spelling"),
         ]
         for text, expected in cases:
             with self.subTest(text=text):
@@ -357,6 +503,9 @@ class ExerciseCheckTest(unittest.TestCase):
         stale = {("Vowels/long_a_sound.idx", "cake"): "reason"}
         found = self.problems("|c[a]k{e}.wav\n", stale)
         self.assertTrue(any("remove the exception" in p for p in found), found)
+        missing = {("Vowels/long_a_sound.idx", "steak"): "reason"}
+        self.assertEqual([p for p in self.problems("st[ea]k.wav\n|c[a]k{e}.wav\n", missing)
+                          if "dictionary" in p or "exception" in p], [])
         gone = {("Vowels/long_a_sound.idx", "steak"): "reason"}
         found = self.problems("|c[a]k{e}.wav\n", gone)
         self.assertTrue(any("not in that file" in p for p in found), found)
