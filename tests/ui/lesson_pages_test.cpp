@@ -1,0 +1,118 @@
+// The lesson pages driven through the real main window on a small installation:
+// what the keys, the panels and the tips do, counted through the recording audio
+// device and the message and dialog interceptors.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <algorithm>
+
+#include "app/legend_form.h"
+#include "app/login_dialog.h"
+#include "app/main_form.h"
+#include "app/message_dialog.h"
+#include "app/xi_panel.h"
+#include "content/sound_inventory.h"
+#include "support/fake_audio_device.h"
+#include "support/temp_dir.h"
+#include "utils/file_names.h"
+#include "web/cpp_web_browser.h"
+#include "wordlists/words_list_box.h"
+
+using namespace sonorith;
+using sonorith::testing::FakeAudioDevice;
+using sonorith::testing::TempDir;
+
+namespace {
+
+// How often the device was asked to play this file, in any way.
+int Plays(const std::vector<std::string>& log, const std::string& path) {
+  const std::string end = " " + path;
+  return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+    return line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0;
+  }));
+}
+
+}  // namespace
+
+class LessonPagesTest : public QObject {
+  Q_OBJECT
+
+  TempDir install_;
+  TempDir config_;
+  QStringList messages_;
+  int other_dialogs_ = 0;  // dialogs besides the login (download, tips of the day, ...)
+  std::unique_ptr<FakeAudioDevice> audio_;
+  std::unique_ptr<TMainForm> form_;
+
+  void MakeInstallation() {
+    install_.Write("dorvo.data", "[UserInfo]\r\nType = American_English,\r\n\r\n");
+    install_.Write("American_English/version", "1.0\n");
+    install_.Write("American_English/Vowels/long_a_sound.idx", "c[a]ke.wav\nl[a]te.wav\n");
+    install_.Write("American_English/Vowels/short_a_sound.idx", "c[a]t.wav\nh[a]t.wav\n");
+    install_.Write("American_English/Vowels/long_e_sound.idx", "b[ee]t.wav\n");
+    install_.Write("American_English/Vowels/long_i_sound.idx", "b[i]te.wav\n");
+    install_.Write("American_English/Consonants/Consonant_b_sound.idx", "[b]ed.wav\n[b]at.wav\n");
+    install_.Write("American_English/Consonants/Consonant_d_sound.idx", "[d]og.wav\n");
+    for (const char* sound : {"long_a_sound", "short_a_sound", "long_e_sound", "long_i_sound",
+                              "Consonant_b_sound", "Consonant_d_sound"})
+      install_.Write(std::string("Sounds/") + sound + ".wav", "RIFF");
+    for (const char* word : {"cake", "late", "cat", "hat", "beet", "bite", "bed", "bat", "dog"})
+      install_.Write(std::string("Sounds/Samples/") + word + ".wav", "RIFF");
+    install_.Write("Skins/default.skn", "QWidget { }\n");
+  }
+
+  TWordsListBox* ConsonantListOf(TXiPanel* panel) const {
+    return form_->ConsonantSlot(1) == panel ? form_->m_lb_cwords_1 : form_->m_lb_cwords_2;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    MakeInstallation();
+    audio_ = std::make_unique<FakeAudioDevice>();
+    SetMessageInterceptor([this](const QString& title, const QString& text) {
+      messages_ << title + QStringLiteral(": ") + text;
+    });
+    SetDialogInterceptor([this](QDialog* dialog) {
+      auto* login = qobject_cast<TFormLogin*>(dialog);
+      if (!login) {
+        ++other_dialogs_;
+        return int(QDialog::Accepted);
+      }
+      login->m_ed_user_name->setEditText(QStringLiteral("Learner"));
+      login->m_cb_exercise_type->setCurrentIndex(0);
+      login->OnClickOk();
+      return login->result();
+    });
+    form_ = std::make_unique<TMainForm>(install_.path(), install_ / "sonorith");
+    form_->SetRegistry(UserRegistry(config_.path()));
+    form_->show();
+    for (int i = 0; i < 1000 && !form_->m_legend_form; ++i) QTest::qWait(10);
+    QVERIFY(form_->m_legend_form);
+  }
+
+  void cleanupTestCase() {
+    form_.reset();
+    SetDialogInterceptor(nullptr);
+    SetMessageInterceptor(nullptr);
+  }
+
+  // Space plays the list's own sound, as the window set it by the panel click.
+  void spaceOnAConsonantListPlaysTheConsonant() {
+    form_->MainPageControl->setCurrentWidget(form_->m_tb_consonants);
+    TXiPanel* b = form_->m_consonant_panels[0];
+    QTest::mouseClick(b, Qt::LeftButton);
+    TWordsListBox* list = ConsonantListOf(b);
+    QVERIFY(list->ItemCount() > 0);
+    audio_->ClearLog();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(Plays(audio_->Log(), install_ / "Sounds/Consonant_b_sound.wav"), 1);
+  }
+};
+
+QTEST_MAIN(LessonPagesTest)
+#include "lesson_pages_test.moc"
