@@ -428,12 +428,18 @@ void TMainForm::m_pl_lable_IPAClick() { SetApaMode(!m_apa_mode); }
 
 // ---- keys --------------------------------------------------------------------
 
+// The window sees each key once, before the control that receives it (one press,
+// one action, however far an unhandled key then climbs through the parents).
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
+  if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this) {
-      auto* key = static_cast<QKeyEvent*>(e);
-      if (FormKeyDown(key->key(), key->modifiers())) return true;
+      if (e->type() == QEvent::KeyRelease) {
+        key_preview_.Reset();
+      } else if (key_preview_.FirstDelivery(e, widget)) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (FormKeyDown(key->key(), key->modifiers())) return true;
+      }
     }
   }
   return QMainWindow::eventFilter(watched, e);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/key_preview.h"
 #include "app/page_switching.h"
 #include "app/transcription_map.h"
 #include "app/user_info.h"
@@ -468,6 +469,7 @@ class TMainForm : public QMainWindow {
   bool sound_detection_done_ = false;
   std::vector<std::string> handed_directories_;
   std::vector<std::string> handed_sounds_;
+  KeyPreview key_preview_;
   bool farewell_shown_ = false;
   bool activating_ = false;
   bool destroyed_ = false;

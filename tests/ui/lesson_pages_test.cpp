@@ -100,6 +100,35 @@ class LessonPagesTest : public QObject {
     SetMessageInterceptor(nullptr);
   }
 
+  // Keys 1 to 4 play a list of the page. The list does not take the key, so it
+  // climbs through every parent up to the window: still one press, one action.
+  void oneKeyPressIsOneAction() {
+    form_->MainPageControl->setCurrentWidget(form_->m_tb_vowels);
+    QTest::mouseClick(form_->m_vowel_panels[0], Qt::LeftButton);  // long a, the first slot
+    TWordsListBox* list = form_->m_lb_vwords_1;
+    int cake = list->FindWord("cake");
+    QVERIFY(cake >= 0);
+    list->SetSelectedIndex(cake);
+    list->setFocus();
+    audio_->ClearLog();
+    QTest::keyClick(list, Qt::Key_1);
+    QCOMPARE(Plays(audio_->Log(), install_ / "Sounds/Samples/cake.wav"), 1);
+
+    // Key 3 answers a pending quiz with the first similar word: one play, one verdict.
+    TWordsListBox* similar = form_->m_lb_similar_vwords;
+    similar->Clear();
+    similar->AddWord("c[a]t.wav");
+    similar->AddWord("h[a]t.wav");
+    form_->m_btn_pick_vowel_word->click();
+    QVERIFY(form_->VowelQuizAnswer() >= 0);
+    similar->setFocus();
+    audio_->ClearLog();
+    messages_.clear();
+    QTest::keyClick(similar, Qt::Key_3);
+    QCOMPARE(Plays(audio_->Log(), install_ / "Sounds/Samples/cat.wav"), 1);
+    QCOMPARE(messages_.filter(QStringLiteral("Result: ")).size(), 1);
+  }
+
   // Space plays the list's own sound, as the window set it by the panel click.
   void spaceOnAConsonantListPlaysTheConsonant() {
     form_->MainPageControl->setCurrentWidget(form_->m_tb_consonants);
