@@ -226,7 +226,7 @@ void TMainForm::FirstActivation() {
   loaded_ipa_map_ = m_ipa_map;
   loaded_apa_map_ = m_apa_map;
   RefreshLearningLists();
-  MainPageControlChange();
+  ShowPageFrame();
   m_letter_panels[0]->setFocus();  // the keyboard starts on the letters
 }
 
@@ -346,12 +346,19 @@ void TMainForm::LoadWebResourceButtons() {
 MainPage TMainForm::CurrentPage() const { return PageAtIndex(MainPageControl->currentIndex()); }
 
 void TMainForm::MainPageControlChange() {
-  if (m_legend_form) m_legend_form->m_lb_warning->hide();
-  MainPage page = CurrentPage();
-  PageView view = ViewOfPage(page);
+  PageView view = ViewOfPage(CurrentPage());
   if (m_legend_form && m_pg_web_browsers->currentWidget() == m_ts_online_tutorial)
     NavigateSite(m_browser_tutorial_online, view.browser_page);
-  if (m_legend_form && view.legend_warning) m_legend_form->m_lb_warning->show();
+  ShowPageFrame();
+}
+
+// What stands around the current page: the extras pane and its tabs, the phonetic
+// side panel, the tip shown again and the keyboard focus. Start-up shows it too,
+// leaving the tutorial pane on its start page.
+void TMainForm::ShowPageFrame() {
+  MainPage page = CurrentPage();
+  PageView view = ViewOfPage(page);
+  if (m_legend_form) m_legend_form->m_lb_warning->setVisible(view.legend_warning);
 
   m_pc_extras->parentWidget()->setVisible(view.extras_shown);
   m_pc_extras->setTabVisible(m_pc_extras->indexOf(m_ts_list_menu), view.list_menu_tab_shown);

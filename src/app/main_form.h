@@ -358,6 +358,7 @@ class TMainForm : public QMainWindow {
   void FormClose();
   void FormDestroy();
   void ShowAboutText();
+  void ShowPageFrame();
   void ReadStudentMistakes();
 
   void AddCurrentWordToLearningList();

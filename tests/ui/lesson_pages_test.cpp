@@ -100,6 +100,17 @@ class LessonPagesTest : public QObject {
     SetMessageInterceptor(nullptr);
   }
 
+  // Start-up leaves the tutorial on its start page; a page change then moves it.
+  void theTutorialStartsOnItsStartPage() {
+    QCOMPARE(form_->MainPageControl->currentWidget(), form_->m_tb_alphabets);
+    QVERIFY2(
+        form_->m_browser_tutorial_online->LocationURL().path().endsWith(QStringLiteral("/start_page.html")),
+        qPrintable(form_->m_browser_tutorial_online->LocationURL().toString()));
+    form_->MainPageControl->setCurrentWidget(form_->m_tb_vowels);
+    QVERIFY(
+        form_->m_browser_tutorial_online->LocationURL().path().endsWith(QStringLiteral("/vowels_page.php")));
+  }
+
   // Keys 1 to 4 play a list of the page. The list does not take the key, so it
   // climbs through every parent up to the window: still one press, one action.
   void oneKeyPressIsOneAction() {
