@@ -17,6 +17,7 @@
 #include "app/user_info.h"
 #include "app/user_registry.h"
 #include "app/user_settings.h"
+#include "content/lesson_slots.h"
 #include "records/learning_list.h"
 
 class QCheckBox;
@@ -310,10 +311,8 @@ class TMainForm : public QMainWindow {
   // Lesson state read by tests and the command protocol.
   std::string CurrentWord() const { return current_word_; }
   TWordsListBox* LastList() const { return last_list_; }
-  TXiPanel* VowelSlot(int slot) const { return slot == 1 ? vowel_slots_.slot1 : vowel_slots_.slot2; }
-  TXiPanel* ConsonantSlot(int slot) const {
-    return slot == 1 ? consonant_slots_.slot1 : consonant_slots_.slot2;
-  }
+  TXiPanel* VowelSlot(int slot) const;
+  TXiPanel* ConsonantSlot(int slot) const;
   int VowelQuizAnswer() const { return vowel_quiz_answer_; }
   int ConsonantQuizAnswer() const { return consonant_quiz_answer_; }
   // FindSimilarWords: fills list with the lines of every index file of the
@@ -401,12 +400,6 @@ class TMainForm : public QMainWindow {
   std::array<TColorButton*, 15> ColourButtons() const;
 
  private:
-  struct Slots {
-    TXiPanel* slot1 = nullptr;
-    TXiPanel* slot2 = nullptr;
-    int assigned_last = 0;  // 1 or 2: the slot that received the last assignment
-    TXiPanel* clicked_last = nullptr;
-  };
   void ConnectLessonPages();
   void ConnectWordLists();
   void DetachWordLists();
@@ -446,8 +439,8 @@ class TMainForm : public QMainWindow {
   TXiPanel* selected_letter_ = nullptr;
   TXiPanel* selected_vowel_ = nullptr;
   TXiPanel* selected_consonant_ = nullptr;
-  Slots vowel_slots_;
-  Slots consonant_slots_;
+  LessonSlots vowel_slots_;
+  LessonSlots consonant_slots_;
   TWordsListBox* last_list_ = nullptr;
   std::string current_word_;
   std::string prerecorded_path_;

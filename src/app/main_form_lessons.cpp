@@ -200,28 +200,29 @@ void TMainForm::PlayAlphaSound(TXiPanel* panel) {
   MirrorCommand("cmd.php?mrv_cmd/alphabet_letter/" + capital + "/");
 }
 
+TXiPanel* TMainForm::VowelSlot(int slot) const {
+  int panel = vowel_slots_.Panel(slot);
+  return panel >= 0 ? m_vowel_panels[static_cast<size_t>(panel)] : nullptr;
+}
+
+TXiPanel* TMainForm::ConsonantSlot(int slot) const {
+  int panel = consonant_slots_.Panel(slot);
+  return panel >= 0 ? m_consonant_panels[static_cast<size_t>(panel)] : nullptr;
+}
+
 void TMainForm::PlayVowelSound(TXiPanel* panel) { PlaySoundPanel(panel, true); }
 void TMainForm::PlayConsonantSound(TXiPanel* panel) { PlaySoundPanel(panel, false); }
 
 void TMainForm::PlaySoundPanel(TXiPanel* panel, bool vowel) {
   int index = vowel ? PanelIndex(m_vowel_panels, panel) : PanelIndex(m_consonant_panels, panel);
   if (index < 0) return;
-  Slots& slots = vowel ? vowel_slots_ : consonant_slots_;
   TWordsListBox* list_1 = vowel ? m_lb_vwords_1 : m_lb_cwords_1;
   TWordsListBox* list_2 = vowel ? m_lb_vwords_2 : m_lb_cwords_2;
   TClickableLabel* label_1 = vowel ? m_pl_vowel_1 : m_pl_consonant_1;
   TClickableLabel* label_2 = vowel ? m_pl_vowel_2 : m_pl_consonant_2;
 
-  // 1. Slot choice.
-  int assign = 0;
-  if (!slots.slot1 && !slots.slot2) {
-    assign = 1;
-  } else if (slots.slot1 && !slots.slot2 && slots.slot1 != panel) {
-    assign = 2;
-  } else if (panel != slots.slot1 && panel != slots.slot2) {
-    assign = slots.assigned_last == 2 ? 1 : 2;
-  }
-  slots.clicked_last = panel;
+  // 1. Slot choice: 0 when the panel's list is shown already.
+  int assign = (vowel ? vowel_slots_ : consonant_slots_).Click(index);
 
   CommonPanelClick(panel, vowel ? selected_vowel_ : selected_consonant_);
   // 2. The tip and the symbols.
@@ -233,10 +234,8 @@ void TMainForm::PlaySoundPanel(TXiPanel* panel, bool vowel) {
   else
     ::sonorith::PlayConsonantSound(m_exe_directory, sound);
 
-  // 4. A new panel fills the slot not assigned last.
+  // 4. A new panel fills the slot that does not hold the panel clicked before.
   if (assign) {
-    (assign == 1 ? slots.slot1 : slots.slot2) = panel;
-    slots.assigned_last = assign;
     TWordsListBox* list = assign == 1 ? list_1 : list_2;
     TClickableLabel* label = assign == 1 ? label_1 : label_2;
     list->SetVowelConsonantSound(vowel ? sound : "consonant_" + sound);

@@ -140,6 +140,22 @@ class LessonPagesTest : public QObject {
     QCOMPARE(messages_.filter(QStringLiteral("Result: ")).size(), 1);
   }
 
+  // A sound clicked again keeps its list: the next new sound takes the other one.
+  void aNewSoundReplacesTheListNotClickedLast() {
+    form_->MainPageControl->setCurrentWidget(form_->m_tb_vowels);
+    TXiPanel* short_a = form_->m_vowel_panels[1];
+    TXiPanel* long_e = form_->m_vowel_panels[3];
+    TXiPanel* long_i = form_->m_vowel_panels[6];
+    for (TXiPanel* panel : {short_a, long_e, short_a, long_i}) QTest::mouseClick(panel, Qt::LeftButton);
+    bool short_a_first = form_->VowelSlot(1) == short_a;
+    QCOMPARE(short_a_first ? form_->VowelSlot(2) : form_->VowelSlot(1), long_i);
+    QCOMPARE(short_a_first ? form_->VowelSlot(1) : form_->VowelSlot(2), short_a);
+    TWordsListBox* long_i_list = short_a_first ? form_->m_lb_vwords_2 : form_->m_lb_vwords_1;
+    TWordsListBox* short_a_list = short_a_first ? form_->m_lb_vwords_1 : form_->m_lb_vwords_2;
+    QVERIFY(long_i_list->FindWord("bite") >= 0);
+    QVERIFY(short_a_list->FindWord("cat") >= 0);
+  }
+
   // Space plays the list's own sound, as the window set it by the panel click.
   void spaceOnAConsonantListPlaysTheConsonant() {
     form_->MainPageControl->setCurrentWidget(form_->m_tb_consonants);
