@@ -362,7 +362,7 @@ void TMainForm::ShowPageFrame() {
 
   m_pc_extras->parentWidget()->setVisible(view.extras_shown);
   m_pc_extras->setTabVisible(m_pc_extras->indexOf(m_ts_list_menu), view.list_menu_tab_shown);
-  m_pc_extras->setTabVisible(m_pc_extras->indexOf(m_ts_tip), view.tip_tab_shown);
+  ShowTipTab();
   if (view.side_panel != SidePanel::kUnchanged) {
     bool shown = view.side_panel == SidePanel::kShown;
     m_pl_lable_IPA->setVisible(shown);

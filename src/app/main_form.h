@@ -419,6 +419,7 @@ class TMainForm : public QMainWindow {
   void ShowPanelTip(TXiPanel* panel);
   void SetLegendTip(const QString& text);
   void ShowTipAgain(TipAgain which);
+  void ShowTipTab();
   void UpdatePanelCaptions();
   void ShowRuleTip(TipView source, QComboBox* combo);
   void LoadRuleList(QComboBox* combo, TWordsListBox* list, const std::string& relative_path);

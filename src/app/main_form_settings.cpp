@@ -291,6 +291,7 @@ void TMainForm::OnFontSizeClick() {
 void TMainForm::OnDisplayTipCheck() {
   bool tips = m_cb_display_tips->isChecked();
   if (m_legend_form) m_legend_form->m_cb_display_tips->setChecked(tips);
+  ShowTipTab();
   m_pl_alpha_tip->setVisible(tips);
   m_pl_alpha_words->setVisible(!tips);
   if (!tips && selected_letter_)

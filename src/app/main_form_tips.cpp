@@ -1,6 +1,8 @@
 // Tips: showing a lesson tip in the tip view, playing what its links name, and
 // showing the tip again when the page changes.
+#include <QCheckBox>
 #include <QLabel>
+#include <QTabWidget>
 
 #include "app/color_button.h"
 #include "app/legend_form.h"
@@ -115,6 +117,14 @@ void TMainForm::ShowTipAgain(TipAgain which) {
     case TipAgain::kNone:
       break;
   }
+}
+
+// The lesson pages show their tip in the extras pane's Tip tab, and "Display
+// Tips" takes it away on every page (the Alphabet page then lists the letter's
+// words in place of its tip).
+void TMainForm::ShowTipTab() {
+  bool shown = ViewOfPage(CurrentPage()).tip_tab_shown && m_cb_display_tips->isChecked();
+  m_pc_extras->setTabVisible(m_pc_extras->indexOf(m_ts_tip), shown);
 }
 
 void TMainForm::ShowAlphabetIntro() {

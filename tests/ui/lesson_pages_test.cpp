@@ -111,6 +111,28 @@ class LessonPagesTest : public QObject {
         form_->m_browser_tutorial_online->LocationURL().path().endsWith(QStringLiteral("/vowels_page.php")));
   }
 
+  // Unticking "Display Tips" takes the tip away on every lesson page (the Alphabet
+  // page lists the letter's words instead); ticking it brings the tip back.
+  void displayTipsActsOnEveryLessonPage() {
+    QWidget* lesson_pages[] = {form_->m_tb_vowels, form_->m_tb_consonants, form_->m_tb_simple_rules,
+                               form_->m_tb_alphabets};
+    auto tip_tab_shown = [this] {
+      return form_->m_pc_extras->isTabVisible(form_->m_pc_extras->indexOf(form_->m_ts_tip));
+    };
+    QVERIFY(form_->m_cb_display_tips->isChecked());
+    for (bool tips : {false, true}) {
+      form_->m_cb_display_tips->click();
+      QCOMPARE(form_->m_cb_display_tips->isChecked(), tips);
+      QCOMPARE(form_->m_legend_form->m_cb_display_tips->isChecked(), tips);
+      for (QWidget* page : lesson_pages) {
+        form_->MainPageControl->setCurrentWidget(page);
+        QVERIFY2(tip_tab_shown() == tips, qPrintable(page->objectName()));
+      }
+      QCOMPARE(form_->m_pl_alpha_words->isVisible(), !tips);
+      QCOMPARE(form_->m_pl_alpha_tip->isVisible(), tips);
+    }
+  }
+
   // Keys 1 to 4 play a list of the page. The list does not take the key, so it
   // climbs through every parent up to the window: still one press, one action.
   void oneKeyPressIsOneAction() {
