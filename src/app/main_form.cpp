@@ -424,7 +424,7 @@ void TMainForm::OnDisplayLegendsClick() {
 
 void TMainForm::SetApaMode(bool apa) {
   m_apa_mode = apa;
-  UpdatePanelCaptions();
+  RefreshNotation();
   m_cb_APA->setChecked(apa);
   if (m_legend_form) m_legend_form->m_cb_APA->setChecked(apa);
   if (m_pl_lable_IPA->isVisible())

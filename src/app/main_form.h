@@ -2,6 +2,7 @@
 // The main window: owns every long-lived object of the program for the life of
 // the process (content, word lists, settings and user state, web panes, the help
 // window). Its implementation is split by area over main_form_*.cpp.
+#include <QFont>
 #include <QIcon>
 #include <QMainWindow>
 
@@ -420,6 +421,10 @@ class TMainForm : public QMainWindow {
   void SetLegendTip(const QString& text);
   void ShowTipAgain(TipAgain which);
   void ShowTipTab();
+  void ShowTipTitle(const QString& text, TXiPanel* panel);
+  void ApplyTipTitleStyle();
+  void RefreshNotation();
+  QString SlotCaption(const TXiPanel* panel) const;
   void UpdatePanelCaptions();
   void ShowRuleTip(TipView source, QComboBox* combo);
   void LoadRuleList(QComboBox* combo, TWordsListBox* list, const std::string& relative_path);
@@ -434,6 +439,8 @@ class TMainForm : public QMainWindow {
   TipView rule_tip_source_ = TipView::kNone;
   std::string current_rule_tip_;
   std::string current_tip_title_;
+  TXiPanel* tip_title_panel_ = nullptr;  // the panel whose caption the tip title shows
+  QFont tip_title_font_;                 // the title style of rule tips
   std::unique_ptr<WordsListObserver> list_observer_;
   std::unique_ptr<MainFormObserver> main_observer_;
   std::string last_mirrored_;

@@ -147,16 +147,26 @@ void TMainForm::UpdatePanelCaptions() {
   }
 }
 
+// A new notation redraws the panels, the captions of the word lists they fill and
+// what the current page shows of the selected panel (tip title, side panel).
+void TMainForm::RefreshNotation() {
+  UpdatePanelCaptions();
+  const std::pair<TClickableLabel*, TXiPanel*> slot_labels[] = {{m_pl_vowel_1, VowelSlot(1)},
+                                                                {m_pl_vowel_2, VowelSlot(2)},
+                                                                {m_pl_consonant_1, ConsonantSlot(1)},
+                                                                {m_pl_consonant_2, ConsonantSlot(2)}};
+  for (const auto& [label, panel] : slot_labels)
+    if (panel) label->setText(SlotCaption(panel));
+  ShowTipAgain(ViewOfPage(CurrentPage()).tip);
+}
+
+// The caption of a vowel or consonant word list: its panel's symbol and sound.
+QString TMainForm::SlotCaption(const TXiPanel* panel) const {
+  return panel->DisplayText() + QStringLiteral("  ") + panel->toolTip();
+}
+
 void TMainForm::CommonPanelClick(TXiPanel* panel, TXiPanel*& previous) {
   last_action_time_ = QDateTime::currentMSecsSinceEpoch();
-  QFont title_font = panel->font();
-  title_font.setBold(true);
-  title_font.setPointSizeF(std::max(title_font.pointSizeF(), 12.0) * 1.2);
-  m_pl_tip->setFont(title_font);
-  m_pl_tip->setText(panel->DisplayText());
-  QPalette p = m_pl_tip->palette();
-  p.setColor(QPalette::WindowText, m_btn_selected_letters->Color());
-  m_pl_tip->setPalette(p);
   if (previous && previous != panel) {
     previous->SetSelected(false);
     previous->SetTextColor(m_btn_unselected_letters->Color());
@@ -170,17 +180,15 @@ void TMainForm::ShowPanelTip(TXiPanel* panel) {
   int letter = PanelIndex(m_letter_panels, panel);
   int vowel = PanelIndex(m_vowel_panels, panel);
   int consonant = PanelIndex(m_consonant_panels, panel);
+  ShowTipTitle(panel->DisplayText(), panel);
   if (letter >= 0) {
-    m_pl_tip->setText(panel->DisplayText());
     ShowTip(TipView::kAlphabet, tables_->Tip(*AlphabetRow(static_cast<char>('A' + letter))));
   } else if (vowel >= 0) {
-    m_pl_tip->setText(panel->DisplayText());
     ShowTip(TipView::kVowel, tables_->Tip(*VowelRow(vowel)));
     m_pl_vowel->setText(panel->DisplayText());
     Notation other = m_apa_mode ? Notation::kIpa : Notation::kApa;
     m_pl_IPA_pronunciation->setText(QString::fromUtf8(VowelSymbolText(vowel, other).c_str()));
   } else if (consonant >= 0) {
-    m_pl_tip->setText(panel->DisplayText());
     ShowTip(TipView::kConsonant, tables_->Tip(*ConsonantRowOfIndex(consonant)));
     m_pl_consonant->setText(panel->DisplayText());
     Notation other = m_apa_mode ? Notation::kIpa : Notation::kApa;
@@ -241,7 +249,7 @@ void TMainForm::PlaySoundPanel(TXiPanel* panel, bool vowel) {
     list->SetVowelConsonantSound(vowel ? sound : "consonant_" + sound);
     list->SetTypeListBox(vowel ? "vowel" : "consonant");
     LoadLessonList(list, LessonIndexRelativePath(S(list->objectName()), sound));
-    label->setText(panel->DisplayText() + QStringLiteral("  ") + panel->toolTip());
+    label->setText(SlotCaption(panel));
   }
   // 6. The command that mirrors the click.
   TWordsListBox* last = last_list_ ? last_list_ : list_1;
@@ -457,8 +465,7 @@ void TMainForm::ShowRuleTip(TipView source, QComboBox* combo) {
     default:
       break;
   }
-  m_pl_tip->setFont(QFont());
-  m_pl_tip->setText(combo->currentText());
+  ShowTipTitle(combo->currentText(), nullptr);
   ShowTip(source, row ? tables_->Tip(*row) : std::string());
 }
 

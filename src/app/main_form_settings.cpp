@@ -197,13 +197,12 @@ void TMainForm::ApplyColours() {
   for (TXiPanel* p : m_letter_panels) paint(p);
   for (TXiPanel* p : m_vowel_panels) paint(p);
   for (TXiPanel* p : m_consonant_panels) paint(p);
-  for (QLabel* title :
-       {static_cast<QLabel*>(m_pl_vowel_1), static_cast<QLabel*>(m_pl_vowel_2),
-        static_cast<QLabel*>(m_pl_consonant_1), static_cast<QLabel*>(m_pl_consonant_2), m_pl_tip}) {
+  for (QLabel* title : {m_pl_vowel_1, m_pl_vowel_2, m_pl_consonant_1, m_pl_consonant_2}) {
     QPalette p = title->palette();
     p.setColor(QPalette::WindowText, m_btn_titles->Color());
     title->setPalette(p);
   }
+  ApplyTipTitleStyle();
   ApplyTipColours();
   ApplyListColours();
   CopyColoursToLegend();

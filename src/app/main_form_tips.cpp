@@ -21,6 +21,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 namespace sonorith {
 
 void TMainForm::ShowTip(TipView source, const std::string& tip) {
@@ -91,14 +93,16 @@ void TMainForm::PlayRVWords(int link_index) {
 void TMainForm::ShowTipAgain(TipAgain which) {
   switch (which) {
     case TipAgain::kRule:
-      m_pl_tip->setText(Q(current_tip_title_));
+      ShowTipTitle(Q(current_tip_title_), nullptr);
       ShowTip(rule_tip_source_, current_rule_tip_);
       break;
     case TipAgain::kAlphabet:
-      if (selected_letter_)
+      if (selected_letter_) {
         ShowPanelTip(selected_letter_);
-      else
+      } else {
+        ShowTipTitle(QString(), nullptr);
         ShowTip(TipView::kAlphabet, "");
+      }
       break;
     case TipAgain::kVowel:
     case TipAgain::kConsonant: {
@@ -106,7 +110,7 @@ void TMainForm::ShowTipAgain(TipAgain which) {
       if (panel) {
         ShowPanelTip(panel);
       } else {
-        m_pl_tip->clear();
+        ShowTipTitle(QString(), nullptr);
         m_pl_IPA_pronunciation->clear();
       }
       break;
@@ -117,6 +121,28 @@ void TMainForm::ShowTipAgain(TipAgain which) {
     case TipAgain::kNone:
       break;
   }
+}
+
+// The tip's title: a sound panel's caption in that panel's font and the colour of
+// selected letters, or a rule's name in the pane's own title style.
+void TMainForm::ShowTipTitle(const QString& text, TXiPanel* panel) {
+  tip_title_panel_ = panel;
+  m_pl_tip->setText(text);
+  ApplyTipTitleStyle();
+}
+
+void TMainForm::ApplyTipTitleStyle() {
+  QFont font = tip_title_font_;
+  if (tip_title_panel_) {
+    font = tip_title_panel_->font();
+    font.setBold(true);
+    font.setPointSizeF(std::max(font.pointSizeF(), 12.0) * 1.2);
+  }
+  m_pl_tip->setFont(font);
+  QPalette p = m_pl_tip->palette();
+  p.setColor(QPalette::WindowText,
+             tip_title_panel_ ? m_btn_selected_letters->Color() : m_btn_titles->Color());
+  m_pl_tip->setPalette(p);
 }
 
 // The lesson pages show their tip in the extras pane's Tip tab, and "Display

@@ -10,11 +10,14 @@
 
 #include <algorithm>
 
+#include "app/clickable_label.h"
+#include "app/color_button.h"
 #include "app/legend_form.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
 #include "app/message_dialog.h"
 #include "app/xi_panel.h"
+#include "content/phonetic_symbols.h"
 #include "content/sound_inventory.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
@@ -176,6 +179,48 @@ class LessonPagesTest : public QObject {
     TWordsListBox* short_a_list = short_a_first ? form_->m_lb_vwords_1 : form_->m_lb_vwords_2;
     QVERIFY(long_i_list->FindWord("bite") >= 0);
     QVERIFY(short_a_list->FindWord("cat") >= 0);
+  }
+
+  // The notation switch redraws what shows the selected sound: its tile, the tip
+  // title, its list's caption and the side panel (always in the other notation).
+  void theNotationSwitchRedrawsTheSelectedSound() {
+    form_->MainPageControl->setCurrentWidget(form_->m_tb_vowels);
+    TXiPanel* long_a = form_->m_vowel_panels[0];
+    QTest::mouseClick(long_a, Qt::LeftButton);
+    TClickableLabel* label = form_->VowelSlot(1) == long_a ? form_->m_pl_vowel_1 : form_->m_pl_vowel_2;
+    for (bool apa : {!form_->m_apa_mode, form_->m_apa_mode}) {
+      form_->SetApaMode(apa);
+      Notation shown = apa ? Notation::kApa : Notation::kIpa;
+      Notation other = apa ? Notation::kIpa : Notation::kApa;
+      const QString symbol = QString::fromStdString(VowelSymbolText(0, shown));
+      QCOMPARE(long_a->DisplayText(), symbol);
+      QCOMPARE(form_->m_pl_tip->text(), symbol);
+      QVERIFY2(label->text().startsWith(symbol), qPrintable(label->text()));
+      QCOMPARE(form_->m_pl_IPA_pronunciation->text(), QString::fromStdString(VowelSymbolText(0, other)));
+    }
+  }
+
+  // Back on a page, the tip title is the selected tile's again: its font and the
+  // colour of selected letters, also after the settings are applied again.
+  void returningToAPageKeepsTheTipTitlesLook() {
+    form_->MainPageControl->setCurrentWidget(form_->m_tb_consonants);
+    TXiPanel* d = form_->m_consonant_panels[1];
+    QTest::mouseClick(d, Qt::LeftButton);
+    const QFont font = form_->m_pl_tip->font();
+    const QColor selected = form_->m_btn_selected_letters->Color();
+    QCOMPARE(form_->m_pl_tip->palette().color(QPalette::WindowText), selected);
+
+    form_->MainPageControl->setCurrentWidget(form_->m_tb_simple_rules);
+    form_->m_cb_silent_letter->setCurrentIndex(1);
+    Q_EMIT form_->m_cb_silent_letter->activated(1);
+    QCOMPARE(form_->m_pl_tip->text(), form_->m_cb_silent_letter->currentText());
+    QCOMPARE(form_->m_pl_tip->palette().color(QPalette::WindowText), form_->m_btn_titles->Color());
+
+    form_->MainPageControl->setCurrentWidget(form_->m_tb_consonants);
+    form_->ApplyColours();  // as every activation of the window does
+    QCOMPARE(form_->m_pl_tip->text(), d->DisplayText());
+    QCOMPARE(form_->m_pl_tip->font(), font);
+    QCOMPARE(form_->m_pl_tip->palette().color(QPalette::WindowText), selected);
   }
 
   // Space plays the list's own sound, as the window set it by the panel click.
