@@ -316,8 +316,8 @@ class TMainForm : public QMainWindow {
   TXiPanel* ConsonantSlot(int slot) const;
   int VowelQuizAnswer() const { return vowel_quiz_answer_; }
   int ConsonantQuizAnswer() const { return consonant_quiz_answer_; }
-  // FindSimilarWords: fills list with the lines of every index file of the
-  // category that share the word or its basic letters; returns the sound names.
+  // Fills list with what the core's similar-words search finds in the learner's
+  // category folder ("Vowels" or "Consonants"); returns the sound names found.
   std::string FindSimilarWords(const std::string& basic, const std::string& marked, TWordsListBox* list,
                                const std::string& category);
   void LoadLessonList(TWordsListBox* list, const std::string& relative_path);

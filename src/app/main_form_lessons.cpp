@@ -23,6 +23,7 @@
 #include "content/phonetic_symbols.h"
 #include "content/rich_view.h"
 #include "content/rule_keys.h"
+#include "content/similar_words.h"
 #include "content/sound_inventory.h"
 #include "content/sound_resolver.h"
 #include "records/learning_list.h"
@@ -389,31 +390,12 @@ std::string TMainForm::FindSimilarWords(const std::string& basic, const std::str
                                         TWordsListBox* list, const std::string& category) {
   std::string folder =
       ResolvePathNoCase(JoinPath(JoinPath(m_exe_directory, m_user_name), m_exercise_name), category);
-  std::string result;
-  if (folder.empty()) return result;
-  std::string marked_word = marked.substr(0, marked.find_first_of("+."));
-  for (const std::string& file : ListFiles(folder, "*.idx")) {
-    std::string path = JoinPath(folder, file);
-    std::vector<std::string> lines;
-    if (!ReadIndexFile(path, lines)) {
-      // One unreadable file is skipped; the others still give their words.
-      ShowMessageDialog(this, QStringLiteral("Error"), QStringLiteral("\n\nErrors in opening ") + Q(path));
-      continue;
-    }
-    std::string sound = file.substr(0, file.size() - 4);
-    for (std::string line : lines) {
-      if (!line.empty() && line[0] == '|') line.erase(0, 1);
-      auto cut = line.find('+');
-      std::string word = line.substr(0, cut != std::string::npos ? cut : line.find('.'));
-      std::string line_basic = word;
-      KeepBasicLetters(line_basic);
-      if ((!word.empty() && marked_word.find(word) != std::string::npos) || EqualsNoCase(line_basic, basic)) {
-        list->AddWord(line, "", false, true);
-        result += sound + ",";
-      }
-    }
-  }
-  return result;
+  SimilarWords found = ::sonorith::FindSimilarWords(folder, basic, marked);
+  // An unreadable file is skipped; the others still give their words.
+  for (const std::string& path : found.unreadable)
+    ShowMessageDialog(this, QStringLiteral("Error"), QStringLiteral("\n\nErrors in opening ") + Q(path));
+  for (const std::string& line : found.lines) list->AddWord(line, "", false, true);
+  return found.sounds;
 }
 
 // ---- the pick-a-word quiz -----------------------------------------------------------
