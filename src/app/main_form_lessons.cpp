@@ -32,6 +32,7 @@
 #include "web/cpp_web_browser.h"
 #include "web/downloading_sound_form.h"
 #include "wordlists/index_file.h"
+#include "wordlists/list_box_menu.h"
 #include "wordlists/observers.h"
 #include "wordlists/word_entry.h"
 #include "wordlists/word_marks.h"
@@ -51,14 +52,12 @@ std::string LettersBetweenDots(const std::string& item) {
   return item.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-}  // namespace
-
-// The format part of a "list_words" command: the list's pattern, or its grouping.
-std::string ListCommandFormat(const TWordsListBox* list) {
-  std::string format = list->GetCurrentFormat();
-  if (!format.empty()) return format;
-  return list->GetGrouped() ? "group_words" : "ungroup_words";
+// The "list_words" command that mirrors what a list shows now.
+std::string ListCommand(const TWordsListBox* list, const std::string& sound) {
+  return ListWordsCommand(sound, ListWordsFormat(list->GetCurrentFormat(), list->GetGrouped()));
 }
+
+}  // namespace
 
 std::string TMainForm::IndexPath(const std::string& relative_path) const {
   return IndexFilePath(m_exe_directory, m_user_name, m_exercise_name, relative_path);
@@ -254,8 +253,7 @@ void TMainForm::PlaySoundPanel(TXiPanel* panel, bool vowel) {
   }
   // 6. The command that mirrors the click.
   TWordsListBox* last = last_list_ ? last_list_ : list_1;
-  MirrorCommand("cmd.php?mrv_cmd/list_words/" + last->GetVowelConsonantSound() + "/" +
-                ListCommandFormat(last) + "/");
+  MirrorCommand(ListCommand(last, last->GetVowelConsonantSound()));
   // 7. The usage tip.
   ShowLessonTipMessage();
 }
@@ -344,11 +342,11 @@ void TMainForm::PlayWord(TWordsListBox* list) {
   if (!m_cb_mute_sounds->isChecked()) similar = list->PlayWord(entry, true);
   // 9. The command that mirrors the click.
   if (list == m_lb_similar_vwords || list == m_lb_similar_cwords)
-    MirrorCommand(std::string("cmd.php?mrv_cmd/list_words/") +
-                  (list == m_lb_similar_vwords ? "similar_vwords" : "similar_cwords") + "/!" + word + "/");
+    MirrorCommand(
+        ListWordsCommand(list == m_lb_similar_vwords ? "similar_vwords" : "similar_cwords", "!" + word));
   else
-    MirrorCommand("cmd.php?mrv_cmd/list_words/" + ToLower(list->GetVowelConsonantSound()) + "/" +
-                  list->GetCurrentFormat() + "!" + word + "/");
+    MirrorCommand(
+        ListWordsCommand(ToLower(list->GetVowelConsonantSound()), list->GetCurrentFormat() + "!" + word));
   // 10. The recorder and the diagram get the word.
   prerecorded_path_ = list->GetPlayedWordPath();
   my_recording_path_ = JoinPath(JoinPath(m_exe_directory, m_user_name), word + ".wav");
@@ -465,8 +463,7 @@ void TMainForm::OnSilentLetterChange() {
   ShowRuleTip(TipView::kSilentLetter, m_cb_silent_letter);
   LoadRuleList(m_cb_silent_letter, m_lb_silent_letter,
                LessonIndexRelativePath("m_lb_silent_letter", letters));
-  MirrorCommand("cmd.php?mrv_cmd/list_words/" + S(m_cb_silent_letter->currentText()) + "/" +
-                ListCommandFormat(m_lb_silent_letter) + "/");
+  MirrorCommand(ListCommand(m_lb_silent_letter, S(m_cb_silent_letter->currentText())));
   if (m_cb_silent_letter->currentIndex() != 0) ShowLessonTipMessage();
 }
 
@@ -475,8 +472,7 @@ void TMainForm::OnDoubleLettersChange() {
   ShowRuleTip(TipView::kDoubleLetter, m_cb_double_letter);
   LoadRuleList(m_cb_double_letter, m_lb_double_letter,
                LessonIndexRelativePath("m_lb_double_letter", letters.substr(0, 1)));
-  MirrorCommand("cmd.php?mrv_cmd/list_words/" + S(m_cb_double_letter->currentText()) + "/" +
-                ListCommandFormat(m_lb_double_letter) + "/");
+  MirrorCommand(ListCommand(m_lb_double_letter, S(m_cb_double_letter->currentText())));
   ShowLessonTipMessage();
 }
 
@@ -506,15 +502,13 @@ void TMainForm::OnSpecialSoundChange() {
 void TMainForm::OnClickPreGroup(TWordsListBox* list) {
   if (list->IsEmpty()) return;
   list->PreGroup();
-  MirrorCommand("cmd.php?mrv_cmd/list_words/" + list->GetVowelConsonantSound() + "/" +
-                list->GetCurrentFormat() + "/");
+  MirrorCommand(ListCommand(list, list->GetVowelConsonantSound()));
 }
 
 void TMainForm::OnClickNxtGroup(TWordsListBox* list) {
   if (list->IsEmpty()) return;
   list->NxtGroup();
-  MirrorCommand("cmd.php?mrv_cmd/list_words/" + list->GetVowelConsonantSound() + "/" +
-                list->GetCurrentFormat() + "/");
+  MirrorCommand(ListCommand(list, list->GetVowelConsonantSound()));
 }
 
 void TMainForm::FillListInBackground(TWordsListBox* list, const std::string& text,

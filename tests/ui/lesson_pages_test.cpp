@@ -223,6 +223,21 @@ class LessonPagesTest : public QObject {
     QCOMPARE(form_->m_pl_tip->palette().color(QPalette::WindowText), selected);
   }
 
+  // A panel click and a word click hand over the commands that mirror them.
+  void clicksAreMirroredAsListCommands() {
+    form_->MainPageControl->setCurrentWidget(form_->m_tb_consonants);
+    TXiPanel* b = form_->m_consonant_panels[0];
+    QTest::mouseClick(b, Qt::LeftButton);
+    TWordsListBox* list = ConsonantListOf(b);
+    list->GroupWords(true);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(form_->LastMirroredCommand(),
+             std::string("cmd.php?mrv_cmd/list_words/consonant_b_sound/group_words/"));
+    list->SetSelectedIndex(list->FindWord("bed"));
+    form_->PlayWord(list);
+    QCOMPARE(form_->LastMirroredCommand(), std::string("cmd.php?mrv_cmd/list_words/consonant_b_sound/!bed/"));
+  }
+
   // Space plays the list's own sound, as the window set it by the panel click.
   void spaceOnAConsonantListPlaysTheConsonant() {
     form_->MainPageControl->setCurrentWidget(form_->m_tb_consonants);
