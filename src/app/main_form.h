@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "app/user_registry.h"
 #include "app/user_settings.h"
 #include "content/lesson_slots.h"
+#include "content/rule_keys.h"
 #include "records/learning_list.h"
 
 class QCheckBox;
@@ -427,6 +429,8 @@ class TMainForm : public QMainWindow {
   QString SlotCaption(const TXiPanel* panel) const;
   void UpdatePanelCaptions();
   void ShowRuleTip(TipView source, QComboBox* combo);
+  std::optional<std::pair<RuleList, QComboBox*>> RuleListOf(TipView source) const;
+  std::optional<RowAddress> RuleTipRow(TipView source) const;
   void LoadRuleList(QComboBox* combo, TWordsListBox* list, const std::string& relative_path);
   void ShowLessonTipMessage();
   std::string IndexPath(const std::string& relative_path) const;

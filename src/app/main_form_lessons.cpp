@@ -422,29 +422,34 @@ void TMainForm::m_btn_pick_consonant_wordClick() { PickAWord(m_lb_similar_cwords
 
 // ---- the Rules page -----------------------------------------------------------------
 
-void TMainForm::ShowRuleTip(TipView source, QComboBox* combo) {
-  std::optional<RowAddress> row;
-  int item = combo->currentIndex();
-  std::string text = S(combo->currentText());
+// The rule list behind a tip source, with its combo box; nothing for the other sources.
+std::optional<std::pair<RuleList, QComboBox*>> TMainForm::RuleListOf(TipView source) const {
   switch (source) {
     case TipView::kSilentLetter:
-      row = SilentLetterRow(item, text);
-      break;
+      return std::pair{RuleList::kSilentLetters, m_cb_silent_letter};
     case TipView::kDoubleLetter:
-      row = DoubleConsonantRow(item, text);
-      break;
+      return std::pair{RuleList::kDoubleConsonants, m_cb_double_letter};
     case TipView::kTwoVowel:
-      row = TwoVowelRow(item, text);
-      break;
+      return std::pair{RuleList::kTwoVowels, m_cb_two_vowel};
     case TipView::kEndDorS:
-      row = EndingRow(item);
-      break;
+      return std::pair{RuleList::kEndings, m_cb_end_D_or_S};
     case TipView::kSpecialSound:
-      row = SpecialSoundRow(item);
-      break;
+      return std::pair{RuleList::kSpecialSounds, m_cb_special_sound};
     default:
-      break;
+      return std::nullopt;
   }
+}
+
+// The row the chosen item of a rule list addresses.
+std::optional<RowAddress> TMainForm::RuleTipRow(TipView source) const {
+  auto rule = RuleListOf(source);
+  if (!rule) return std::nullopt;
+  QComboBox* combo = rule->second;
+  return RuleRow(rule->first, combo->currentIndex(), S(combo->currentText()));
+}
+
+void TMainForm::ShowRuleTip(TipView source, QComboBox* combo) {
+  std::optional<RowAddress> row = RuleTipRow(source);
   ShowTipTitle(combo->currentText(), nullptr);
   ShowTip(source, row ? tables_->Tip(*row) : std::string());
 }

@@ -47,10 +47,6 @@ void TMainForm::PlayRVWords(int link_index) {
     SetLegendTip(
         QStringLiteral("Usage: You can remove the tip to expand the word list by unchecking Display Tips."));
   std::optional<RowAddress> row;
-  auto combo_row = [](QComboBox* combo, auto key) -> std::optional<RowAddress> {
-    if (combo->currentIndex() < 0) return std::nullopt;
-    return key(combo->currentIndex(), S(combo->currentText()));
-  };
   switch (tip_source_) {
     case TipView::kAlphabet:
       if (selected_letter_)
@@ -63,22 +59,8 @@ void TMainForm::PlayRVWords(int link_index) {
     case TipView::kConsonant:
       if (selected_consonant_) row = ConsonantRowOfIndex(PanelIndex(m_consonant_panels, selected_consonant_));
       break;
-    case TipView::kDoubleLetter:
-      row = combo_row(m_cb_double_letter, DoubleConsonantRow);
-      break;
-    case TipView::kSilentLetter:
-      row = combo_row(m_cb_silent_letter, SilentLetterRow);
-      break;
-    case TipView::kTwoVowel:
-      row = combo_row(m_cb_two_vowel, TwoVowelRow);
-      break;
-    case TipView::kSpecialSound:
-      if (m_cb_special_sound->currentIndex() >= 0) row = SpecialSoundRow(m_cb_special_sound->currentIndex());
-      break;
-    case TipView::kEndDorS:
-      if (m_cb_end_D_or_S->currentIndex() >= 0) row = EndingRow(m_cb_end_D_or_S->currentIndex());
-      break;
-    case TipView::kNone:
+    default:
+      row = RuleTipRow(tip_source_);
       break;
   }
   std::string name = TipLinkName(*tables_, row, link_index);
