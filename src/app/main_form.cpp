@@ -192,10 +192,7 @@ void TMainForm::FirstActivation() {
   if (m_closing) return;
   if (m_word_list_file != "All") {
     ReadRestrictedWordList();
-    for (TWordsListBox* list :
-         {m_lb_vwords_1, m_lb_vwords_2, m_lb_cwords_1, m_lb_cwords_2, m_lb_silent_letter, m_lb_double_letter,
-          m_lb_two_vowel, m_lb_end_D_or_S, m_lb_alphabet, m_lwb_all_words})
-      list->SetWords(m_restricted_words);
+    for (TWordsListBox* list : WordLists(kRestrictedWords)) list->SetWords(m_restricted_words);
   }
   // Skins found in the installation's Skins folder.
   m_lb_skin_data->clear();
@@ -216,9 +213,7 @@ void TMainForm::FirstActivation() {
   CreateLegendForm();
   NavigateSite(m_stats_browser, m_show_assistant ? "web/stats_oct_26.php" : "Links/No_Vavidu.php");
   NavigateSite(m_browser_text_2_speech, "TTS/TTS_PRO_4_Demo.php");
-  for (TWordsListBox* list :
-       {m_lb_vwords_1, m_lb_vwords_2, m_lb_similar_vwords, m_lb_cwords_1, m_lb_cwords_2, m_lb_similar_cwords,
-        m_lb_silent_letter, m_lb_double_letter, m_lb_two_vowel, m_lb_end_D_or_S})
+  for (TWordsListBox* list : WordLists(kUserInformation))
     list->SetUserInformation(m_exe_directory, m_user_name);
   ReadStudentMistakes();
   m_ipa_map = LoadTranscriptionMap(JoinPath(m_exe_directory, "IPA.data"));

@@ -396,9 +396,23 @@ class TMainForm : public QMainWindow {
   void ApplySoundDirectories(const std::vector<std::string>& requests);
   std::vector<std::string> CurrentSoundRequests() const;
   void RefreshWordLists();
-  // Every word list of the window, and the lesson lists among them.
-  std::vector<TWordsListBox*> AllWordLists() const;
-  std::vector<TWordsListBox*> LessonLists() const;
+  // What a word list of the window takes part in (main_form_wordlists.cpp holds
+  // the table of every list and its roles).
+  enum WordListRole : unsigned {
+    kLessonList = 1u << 0,          // a click plays as a lesson word; the page loader observes it
+    kSimilarList = 1u << 1,         // similar words: unsorted, hidden words shown, files not checked
+    kRestrictedWords = 1u << 2,     // shows only the chosen word-list file's words (start-up)
+    kUserInformation = 1u << 3,     // knows the learner's folder (start-up, after the help window)
+    kSoundRepetitions = 1u << 4,    // plays its sound before the words ("Sounds x")
+    kSoundDirectories = 1u << 5,    // takes the sound directories and the known sounds
+    kWordLength = 1u << 6,          // takes the Word Max / Word Min limits
+    kReloadOnWordLength = 1u << 7,  // reloads its index file when those limits change
+  };
+  // The word lists that have every given role, in table order; all of them for 0.
+  std::vector<TWordsListBox*> WordLists(unsigned roles = 0) const;
+  bool HasRole(const TWordsListBox* list, WordListRole role) const;
+  // The lists that take the sound directories.
+  std::vector<TWordsListBox*> AllWordLists() const { return WordLists(kSoundDirectories); }
   void LoadSkin(const std::string& skin_file);
   std::array<TColorButton*, 15> ColourButtons() const;
 
@@ -412,8 +426,13 @@ class TMainForm : public QMainWindow {
   void OnLegendKey(int key);
   void PickAWord(TWordsListBox* similar, int& answer);
   void FindSoundDisc(int field);
-  // Every word list of the window: lesson lists, search results, learning and review lists.
-  std::vector<TWordsListBox*> EveryWordList() const;
+  struct WordListEntry {
+    TWordsListBox* list;
+    unsigned roles;
+    QToolButton* pre_group = nullptr;  // its "<<" and ">>" buttons
+    QToolButton* next_group = nullptr;
+  };
+  std::vector<WordListEntry> WordListTable() const;
   // Fills a list off the GUI thread (letters, a directory listing or an index file).
   void FillListInBackground(TWordsListBox* list, const std::string& text, const std::string& index_file,
                             bool directory, bool alphabet);

@@ -98,34 +98,24 @@ void TMainForm::ConnectLessonPages() {
   connect(m_cb_special_sound, &QComboBox::activated, this, &TMainForm::OnSpecialSoundChange);
   connect(m_cb_end_D_or_S, &QComboBox::activated, this, &TMainForm::OnEndDorSChange);
 
-  const std::pair<QToolButton*, TWordsListBox*> pre[] = {
-      {m_sb_pre_vowel_1, m_lb_vwords_1},     {m_sb_pre_vowel_2, m_lb_vwords_2},
-      {m_sb_pre_consonant_1, m_lb_cwords_1}, {m_sb_pre_consonant_2, m_lb_cwords_2},
-      {m_sb_pre_silent, m_lb_silent_letter}, {m_sb_pre_double, m_lb_double_letter},
-      {m_sb_pre_two_vowel, m_lb_two_vowel},  {m_sb_pre_ending, m_lb_end_D_or_S}};
-  const std::pair<QToolButton*, TWordsListBox*> nxt[] = {
-      {m_sb_nxt_vowel_1, m_lb_vwords_1},     {m_sb_nxt_vowel_2, m_lb_vwords_2},
-      {m_sb_nxt_consonant_1, m_lb_cwords_1}, {m_sb_nxt_consonant_2, m_lb_cwords_2},
-      {m_sb_nxt_silent, m_lb_silent_letter}, {m_sb_nxt_double, m_lb_double_letter},
-      {m_sb_nxt_two_vowel, m_lb_two_vowel},  {m_sb_nxt_ending, m_lb_end_D_or_S}};
-  for (const auto& [button, list] : pre) {
-    connect(button, &QToolButton::clicked, this, [this, list = list] { OnClickPreGroup(list); });
-    connect(button, &QToolButton::pressed, this,
+  for (const WordListEntry& entry : WordListTable()) {
+    if (!entry.pre_group) continue;
+    TWordsListBox* list = entry.list;
+    connect(entry.pre_group, &QToolButton::clicked, this, [this, list] { OnClickPreGroup(list); });
+    connect(entry.pre_group, &QToolButton::pressed, this,
             hint("Usage: Click on the << button to display the previous pattern word list."));
-  }
-  for (const auto& [button, list] : nxt) {
-    connect(button, &QToolButton::clicked, this, [this, list = list] { OnClickNxtGroup(list); });
-    connect(button, &QToolButton::pressed, this,
+    connect(entry.next_group, &QToolButton::clicked, this, [this, list] { OnClickNxtGroup(list); });
+    connect(entry.next_group, &QToolButton::pressed, this,
             hint("Usage: Click on the >> button to display the next pattern word list."));
   }
   connect(m_rv_tip, &TRichView::linkClicked, this, &TMainForm::PlayRVWords);
   connect(m_rv_alphabet, &TRichView::linkClicked, this, &TMainForm::PlayRVWords);
 
-  for (TWordsListBox* similar : {m_lb_similar_vwords, m_lb_similar_cwords}) {
+  for (TWordsListBox* similar : WordLists(kSimilarList)) {
     similar->SetSorted(false);
     similar->SetDisplayHiddenWords(true);  // the quiz needs the hidden words too
   }
-  for (TWordsListBox* list : LessonLists()) list->Attach(list_observer_.get());
+  for (TWordsListBox* list : WordLists(kLessonList)) list->Attach(list_observer_.get());
   UpdatePanelCaptions();
 }
 
@@ -273,17 +263,10 @@ void TMainForm::LoadLessonList(TWordsListBox* list, const std::string& relative_
   std::string path = IndexPath(relative_path);
   list->ListWords(path, list_observer_->GetFormat(path), true, list->GetGrouped());
   list->SetDefaultPatterns();
-  for (auto [pre, nxt, box] : {std::tuple{m_sb_pre_vowel_1, m_sb_nxt_vowel_1, m_lb_vwords_1},
-                               std::tuple{m_sb_pre_vowel_2, m_sb_nxt_vowel_2, m_lb_vwords_2},
-                               std::tuple{m_sb_pre_consonant_1, m_sb_nxt_consonant_1, m_lb_cwords_1},
-                               std::tuple{m_sb_pre_consonant_2, m_sb_nxt_consonant_2, m_lb_cwords_2},
-                               std::tuple{m_sb_pre_silent, m_sb_nxt_silent, m_lb_silent_letter},
-                               std::tuple{m_sb_pre_double, m_sb_nxt_double, m_lb_double_letter},
-                               std::tuple{m_sb_pre_two_vowel, m_sb_nxt_two_vowel, m_lb_two_vowel},
-                               std::tuple{m_sb_pre_ending, m_sb_nxt_ending, m_lb_end_D_or_S}}) {
-    if (box != list) continue;
-    pre->setEnabled(true);
-    nxt->setEnabled(true);
+  for (const WordListEntry& entry : WordListTable()) {
+    if (entry.list != list || !entry.pre_group) continue;
+    entry.pre_group->setEnabled(true);
+    entry.next_group->setEnabled(true);
   }
 }
 
@@ -524,9 +507,8 @@ void TMainForm::FillListInBackground(TWordsListBox* list, const std::string& tex
 void TMainForm::RefreshWordLists() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   bool hidden = m_cb_display_hidden_words->isChecked();
-  for (TWordsListBox* list : LessonLists()) {
-    bool similar = list == m_lb_similar_vwords || list == m_lb_similar_cwords;
-    list->SetDisplayHiddenWords(similar || hidden);
+  for (TWordsListBox* list : WordLists(kLessonList)) {
+    list->SetDisplayHiddenWords(HasRole(list, kSimilarList) || hidden);
     list->SetSelectedIndex(-1);
     if (list->GetLastIdxFile().empty()) continue;
     list->ListWords(list->GetLastIdxFile(), "*", true, list->GetGrouped());

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -101,6 +102,31 @@ class LessonPagesTest : public QObject {
     form_.reset();
     SetDialogInterceptor(nullptr);
     SetMessageInterceptor(nullptr);
+  }
+
+  // The word lists that know the learner's folder, and those the sound counter
+  // sets, by the lists' design names.
+  void eachListTakesItsPartOfTheSettings() {
+    const QStringList knows_the_learner{
+        QStringLiteral("m_lb_vwords_1"),       QStringLiteral("m_lb_vwords_2"),
+        QStringLiteral("m_lb_similar_vwords"), QStringLiteral("m_lb_cwords_1"),
+        QStringLiteral("m_lb_cwords_2"),       QStringLiteral("m_lb_similar_cwords"),
+        QStringLiteral("m_lb_silent_letter"),  QStringLiteral("m_lb_double_letter"),
+        QStringLiteral("m_lb_two_vowel"),      QStringLiteral("m_lb_end_D_or_S")};
+    const QStringList repeat_the_sound{
+        QStringLiteral("m_lb_vwords_1"),       QStringLiteral("m_lb_vwords_2"),
+        QStringLiteral("m_lb_similar_vwords"), QStringLiteral("m_lb_cwords_1"),
+        QStringLiteral("m_lb_cwords_2"),       QStringLiteral("m_lb_similar_cwords")};
+    form_->m_ud_vowel_repetition->setValue(3);
+    const auto lists = form_->findChildren<TWordsListBox*>();
+    QCOMPARE(lists.size(), 15);
+    for (TWordsListBox* list : lists) {
+      const QString name = list->objectName();
+      QCOMPARE(list->GetUserInformation().first,
+               knows_the_learner.contains(name) ? install_.path() : std::string());
+      QVERIFY2((list->GetNumSoundRepeating() == 3) == repeat_the_sound.contains(name), qPrintable(name));
+    }
+    form_->m_ud_vowel_repetition->setValue(1);
   }
 
   // Start-up leaves the tutorial on its start page; a page change then moves it.
