@@ -236,7 +236,7 @@ void TMainForm::PlaySoundPanel(TXiPanel* panel, bool vowel) {
   if (assign) {
     TWordsListBox* list = assign == 1 ? list_1 : list_2;
     TClickableLabel* label = assign == 1 ? label_1 : label_2;
-    list->SetVowelConsonantSound(vowel ? sound : "consonant_" + sound);
+    list->SetVowelConsonantSound(vowel ? VowelSoundName(index) : ConsonantSoundName(index));
     list->SetTypeListBox(vowel ? "vowel" : "consonant");
     LoadLessonList(list, LessonIndexRelativePath(S(list->objectName()), sound));
     label->setText(SlotCaption(panel));
