@@ -192,10 +192,7 @@ void TMainForm::FirstActivation() {
   if (m_closing) return;
   if (m_word_list_file != "All") {
     ReadRestrictedWordList();
-    for (TWordsListBox* list :
-         {m_lb_vwords_1, m_lb_vwords_2, m_lb_cwords_1, m_lb_cwords_2, m_lb_silent_letter, m_lb_double_letter,
-          m_lb_two_vowel, m_lb_end_D_or_S, m_lb_alphabet, m_lwb_all_words})
-      list->SetWords(m_restricted_words);
+    for (TWordsListBox* list : WordLists(kRestrictedWords)) list->SetWords(m_restricted_words);
   }
   // Skins found in the installation's Skins folder.
   m_lb_skin_data->clear();
@@ -216,9 +213,7 @@ void TMainForm::FirstActivation() {
   CreateLegendForm();
   NavigateSite(m_stats_browser, m_show_assistant ? "web/stats_oct_26.php" : "Links/No_Vavidu.php");
   NavigateSite(m_browser_text_2_speech, "TTS/TTS_PRO_4_Demo.php");
-  for (TWordsListBox* list :
-       {m_lb_vwords_1, m_lb_vwords_2, m_lb_similar_vwords, m_lb_cwords_1, m_lb_cwords_2, m_lb_similar_cwords,
-        m_lb_silent_letter, m_lb_double_letter, m_lb_two_vowel, m_lb_end_D_or_S})
+  for (TWordsListBox* list : WordLists(kUserInformation))
     list->SetUserInformation(m_exe_directory, m_user_name);
   ReadStudentMistakes();
   m_ipa_map = LoadTranscriptionMap(JoinPath(m_exe_directory, "IPA.data"));
@@ -226,7 +221,7 @@ void TMainForm::FirstActivation() {
   loaded_ipa_map_ = m_ipa_map;
   loaded_apa_map_ = m_apa_map;
   RefreshLearningLists();
-  MainPageControlChange();
+  ShowPageFrame();
   m_letter_panels[0]->setFocus();  // the keyboard starts on the letters
 }
 
@@ -346,16 +341,23 @@ void TMainForm::LoadWebResourceButtons() {
 MainPage TMainForm::CurrentPage() const { return PageAtIndex(MainPageControl->currentIndex()); }
 
 void TMainForm::MainPageControlChange() {
-  if (m_legend_form) m_legend_form->m_lb_warning->hide();
-  MainPage page = CurrentPage();
-  PageView view = ViewOfPage(page);
+  PageView view = ViewOfPage(CurrentPage());
   if (m_legend_form && m_pg_web_browsers->currentWidget() == m_ts_online_tutorial)
     NavigateSite(m_browser_tutorial_online, view.browser_page);
-  if (m_legend_form && view.legend_warning) m_legend_form->m_lb_warning->show();
+  ShowPageFrame();
+}
+
+// What stands around the current page: the extras pane and its tabs, the phonetic
+// side panel, the tip shown again and the keyboard focus. Start-up shows it too,
+// leaving the tutorial pane on its start page.
+void TMainForm::ShowPageFrame() {
+  MainPage page = CurrentPage();
+  PageView view = ViewOfPage(page);
+  if (m_legend_form) m_legend_form->m_lb_warning->setVisible(view.legend_warning);
 
   m_pc_extras->parentWidget()->setVisible(view.extras_shown);
   m_pc_extras->setTabVisible(m_pc_extras->indexOf(m_ts_list_menu), view.list_menu_tab_shown);
-  m_pc_extras->setTabVisible(m_pc_extras->indexOf(m_ts_tip), view.tip_tab_shown);
+  ShowTipTab();
   if (view.side_panel != SidePanel::kUnchanged) {
     bool shown = view.side_panel == SidePanel::kShown;
     m_pl_lable_IPA->setVisible(shown);
@@ -417,7 +419,7 @@ void TMainForm::OnDisplayLegendsClick() {
 
 void TMainForm::SetApaMode(bool apa) {
   m_apa_mode = apa;
-  UpdatePanelCaptions();
+  RefreshNotation();
   m_cb_APA->setChecked(apa);
   if (m_legend_form) m_legend_form->m_cb_APA->setChecked(apa);
   if (m_pl_lable_IPA->isVisible())
@@ -428,12 +430,18 @@ void TMainForm::m_pl_lable_IPAClick() { SetApaMode(!m_apa_mode); }
 
 // ---- keys --------------------------------------------------------------------
 
+// The window sees each key once, before the control that receives it (one press,
+// one action, however far an unhandled key then climbs through the parents).
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
+  if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this) {
-      auto* key = static_cast<QKeyEvent*>(e);
-      if (FormKeyDown(key->key(), key->modifiers())) return true;
+      if (e->type() == QEvent::KeyRelease) {
+        key_preview_.Reset();
+      } else if (key_preview_.FirstDelivery(e, widget)) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (FormKeyDown(key->key(), key->modifiers())) return true;
+      }
     }
   }
   return QMainWindow::eventFilter(watched, e);

@@ -2,20 +2,25 @@
 // The main window: owns every long-lived object of the program for the life of
 // the process (content, word lists, settings and user state, web panes, the help
 // window). Its implementation is split by area over main_form_*.cpp.
+#include <QFont>
 #include <QIcon>
 #include <QMainWindow>
 
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/key_preview.h"
 #include "app/page_switching.h"
 #include "app/transcription_map.h"
 #include "app/user_info.h"
 #include "app/user_registry.h"
 #include "app/user_settings.h"
+#include "content/lesson_slots.h"
+#include "content/rule_keys.h"
 #include "records/learning_list.h"
 
 class QCheckBox;
@@ -309,14 +314,12 @@ class TMainForm : public QMainWindow {
   // Lesson state read by tests and the command protocol.
   std::string CurrentWord() const { return current_word_; }
   TWordsListBox* LastList() const { return last_list_; }
-  TXiPanel* VowelSlot(int slot) const { return slot == 1 ? vowel_slots_.slot1 : vowel_slots_.slot2; }
-  TXiPanel* ConsonantSlot(int slot) const {
-    return slot == 1 ? consonant_slots_.slot1 : consonant_slots_.slot2;
-  }
+  TXiPanel* VowelSlot(int slot) const;
+  TXiPanel* ConsonantSlot(int slot) const;
   int VowelQuizAnswer() const { return vowel_quiz_answer_; }
   int ConsonantQuizAnswer() const { return consonant_quiz_answer_; }
-  // FindSimilarWords: fills list with the lines of every index file of the
-  // category that share the word or its basic letters; returns the sound names.
+  // Fills list with what the core's similar-words search finds in the learner's
+  // category folder ("Vowels" or "Consonants"); returns the sound names found.
   std::string FindSimilarWords(const std::string& basic, const std::string& marked, TWordsListBox* list,
                                const std::string& category);
   void LoadLessonList(TWordsListBox* list, const std::string& relative_path);
@@ -357,6 +360,7 @@ class TMainForm : public QMainWindow {
   void FormClose();
   void FormDestroy();
   void ShowAboutText();
+  void ShowPageFrame();
   void ReadStudentMistakes();
 
   void AddCurrentWordToLearningList();
@@ -392,19 +396,27 @@ class TMainForm : public QMainWindow {
   void ApplySoundDirectories(const std::vector<std::string>& requests);
   std::vector<std::string> CurrentSoundRequests() const;
   void RefreshWordLists();
-  // Every word list of the window, and the lesson lists among them.
-  std::vector<TWordsListBox*> AllWordLists() const;
-  std::vector<TWordsListBox*> LessonLists() const;
+  // What a word list of the window takes part in (main_form_wordlists.cpp holds
+  // the table of every list and its roles).
+  enum WordListRole : unsigned {
+    kLessonList = 1u << 0,          // a click plays as a lesson word; the page loader observes it
+    kSimilarList = 1u << 1,         // similar words: unsorted, hidden words shown, files not checked
+    kRestrictedWords = 1u << 2,     // shows only the chosen word-list file's words (start-up)
+    kUserInformation = 1u << 3,     // knows the learner's folder (start-up, after the help window)
+    kSoundRepetitions = 1u << 4,    // plays its sound before the words ("Sounds x")
+    kSoundDirectories = 1u << 5,    // takes the sound directories and the known sounds
+    kWordLength = 1u << 6,          // takes the Word Max / Word Min limits
+    kReloadOnWordLength = 1u << 7,  // reloads its index file when those limits change
+  };
+  // The word lists that have every given role, in table order; all of them for 0.
+  std::vector<TWordsListBox*> WordLists(unsigned roles = 0) const;
+  bool HasRole(const TWordsListBox* list, WordListRole role) const;
+  // The lists that take the sound directories.
+  std::vector<TWordsListBox*> AllWordLists() const { return WordLists(kSoundDirectories); }
   void LoadSkin(const std::string& skin_file);
   std::array<TColorButton*, 15> ColourButtons() const;
 
  private:
-  struct Slots {
-    TXiPanel* slot1 = nullptr;
-    TXiPanel* slot2 = nullptr;
-    int assigned_last = 0;  // 1 or 2: the slot that received the last assignment
-    TXiPanel* clicked_last = nullptr;
-  };
   void ConnectLessonPages();
   void ConnectWordLists();
   void DetachWordLists();
@@ -414,8 +426,13 @@ class TMainForm : public QMainWindow {
   void OnLegendKey(int key);
   void PickAWord(TWordsListBox* similar, int& answer);
   void FindSoundDisc(int field);
-  // Every word list of the window: lesson lists, search results, learning and review lists.
-  std::vector<TWordsListBox*> EveryWordList() const;
+  struct WordListEntry {
+    TWordsListBox* list;
+    unsigned roles;
+    QToolButton* pre_group = nullptr;  // its "<<" and ">>" buttons
+    QToolButton* next_group = nullptr;
+  };
+  std::vector<WordListEntry> WordListTable() const;
   // Fills a list off the GUI thread (letters, a directory listing or an index file).
   void FillListInBackground(TWordsListBox* list, const std::string& text, const std::string& index_file,
                             bool directory, bool alphabet);
@@ -424,8 +441,15 @@ class TMainForm : public QMainWindow {
   void ShowPanelTip(TXiPanel* panel);
   void SetLegendTip(const QString& text);
   void ShowTipAgain(TipAgain which);
+  void ShowTipTab();
+  void ShowTipTitle(const QString& text, TXiPanel* panel);
+  void ApplyTipTitleStyle();
+  void RefreshNotation();
+  QString SlotCaption(const TXiPanel* panel) const;
   void UpdatePanelCaptions();
   void ShowRuleTip(TipView source, QComboBox* combo);
+  std::optional<std::pair<RuleList, QComboBox*>> RuleListOf(TipView source) const;
+  std::optional<RowAddress> RuleTipRow(TipView source) const;
   void LoadRuleList(QComboBox* combo, TWordsListBox* list, const std::string& relative_path);
   void ShowLessonTipMessage();
   std::string IndexPath(const std::string& relative_path) const;
@@ -438,14 +462,16 @@ class TMainForm : public QMainWindow {
   TipView rule_tip_source_ = TipView::kNone;
   std::string current_rule_tip_;
   std::string current_tip_title_;
+  TXiPanel* tip_title_panel_ = nullptr;  // the panel whose caption the tip title shows
+  QFont tip_title_font_;                 // the title style of rule tips
   std::unique_ptr<WordsListObserver> list_observer_;
   std::unique_ptr<MainFormObserver> main_observer_;
   std::string last_mirrored_;
   TXiPanel* selected_letter_ = nullptr;
   TXiPanel* selected_vowel_ = nullptr;
   TXiPanel* selected_consonant_ = nullptr;
-  Slots vowel_slots_;
-  Slots consonant_slots_;
+  LessonSlots vowel_slots_;
+  LessonSlots consonant_slots_;
   TWordsListBox* last_list_ = nullptr;
   std::string current_word_;
   std::string prerecorded_path_;
@@ -468,6 +494,7 @@ class TMainForm : public QMainWindow {
   bool sound_detection_done_ = false;
   std::vector<std::string> handed_directories_;
   std::vector<std::string> handed_sounds_;
+  KeyPreview key_preview_;
   bool farewell_shown_ = false;
   bool activating_ = false;
   bool destroyed_ = false;

@@ -190,6 +190,7 @@ QWidget* TMainForm::BuildExtrasPane() {
   title_font.setBold(true);
   title_font.setPointSizeF(title_font.pointSizeF() * 1.3);
   m_pl_tip->setFont(title_font);
+  tip_title_font_ = title_font;
   m_rv_tip = Named(new TRichView(m_ts_tip), "m_rv_tip");
   tip_layout->addWidget(m_pl_tip);
   tip_layout->addWidget(m_rv_tip, 1);

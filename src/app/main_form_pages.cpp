@@ -20,6 +20,7 @@
 #include "app/main_form.h"
 #include "app/xi_panel.h"
 #include "content/rich_view.h"
+#include "content/rule_keys.h"
 #include "wordlists/words_list_box.h"
 
 namespace sonorith {
@@ -219,37 +220,17 @@ QWidget* TMainForm::BuildRulesPage() {
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(6);
 
-  auto combo = [this](const char* name, const QStringList& items) {
+  auto combo = [this](const char* name, RuleList list) {
     auto* box = Named(new QComboBox(m_tb_simple_rules), QString::fromLatin1(name));
-    box->addItems(items);
+    for (const std::string& item : RuleItems(list)) box->addItem(QString::fromStdString(item));
     box->setMaxVisibleItems(24);
     return box;
   };
-  QStringList silent{QStringLiteral("Silent....")};
-  for (const char* l : {"B", "C", "D", "E", "K", "G", "GH", "H", "L", "P", "N", "S", "T", "U", "UE", "W"})
-    silent << QStringLiteral("Silent ...") + QString::fromLatin1(l) + QStringLiteral("...");
-  QStringList doubles{QStringLiteral("Double Consonants")};
-  for (const char* l : {"BB", "CC", "DD", "FF", "GG", "LL", "MM", "NN", "PP", "SS", "RR", "TT", "VV", "ZZ"})
-    doubles << QStringLiteral("Double ...") + QString::fromLatin1(l) + QStringLiteral("...");
-  QStringList two{QStringLiteral("Two Vowels")};
-  for (const char* l : {"AI", "AU", "EA", "EE", "EI", "EO", "EU", "IA", "IE", "OA", "OE", "OI", "OO", "OU",
-                        "UA", "UE", "UI", "UO"})
-    two << QStringLiteral("...") + QString::fromLatin1(l) + QStringLiteral("...");
-  QStringList endings{QStringLiteral("Ending with -ED"), QStringLiteral("T-sound"),
-                      QStringLiteral("D-sound"),         QStringLiteral("ID-sound"),
-                      QStringLiteral("Ending with -S"),  QStringLiteral("S-sound"),
-                      QStringLiteral("Z-sound")};
-  QStringList special{QStringLiteral("Special Sounds")};
-  for (const char* l : {"DR", "QU",  "SH",  "TR",  "AIR", "AGE", "CIENT", "CIOUS", "DGE", "EAR",
-                        "EW", "FUL", "ING", "ISM", "IST", "IVE", "TRUE",  "TION",  "OW",  "OY"})
-    special << QStringLiteral("...") + QString::fromLatin1(l) + QStringLiteral("...");
-  special << QStringLiteral("...X");
-
-  m_cb_silent_letter = combo("m_cb_silent_letter", silent);
-  m_cb_double_letter = combo("m_cb_double_letter", doubles);
-  m_cb_two_vowel = combo("m_cb_two_vowel", two);
-  m_cb_end_D_or_S = combo("m_cb_end_D_or_S", endings);
-  m_cb_special_sound = combo("m_cb_special_sound", special);
+  m_cb_silent_letter = combo("m_cb_silent_letter", RuleList::kSilentLetters);
+  m_cb_double_letter = combo("m_cb_double_letter", RuleList::kDoubleConsonants);
+  m_cb_two_vowel = combo("m_cb_two_vowel", RuleList::kTwoVowels);
+  m_cb_end_D_or_S = combo("m_cb_end_D_or_S", RuleList::kEndings);
+  m_cb_special_sound = combo("m_cb_special_sound", RuleList::kSpecialSounds);
   m_lb_silent_letter = new TWordsListBox(QStringLiteral("m_lb_silent_letter"), m_tb_simple_rules);
   m_lb_double_letter = new TWordsListBox(QStringLiteral("m_lb_double_letter"), m_tb_simple_rules);
   m_lb_two_vowel = new TWordsListBox(QStringLiteral("m_lb_two_vowel"), m_tb_simple_rules);

@@ -197,13 +197,12 @@ void TMainForm::ApplyColours() {
   for (TXiPanel* p : m_letter_panels) paint(p);
   for (TXiPanel* p : m_vowel_panels) paint(p);
   for (TXiPanel* p : m_consonant_panels) paint(p);
-  for (QLabel* title :
-       {static_cast<QLabel*>(m_pl_vowel_1), static_cast<QLabel*>(m_pl_vowel_2),
-        static_cast<QLabel*>(m_pl_consonant_1), static_cast<QLabel*>(m_pl_consonant_2), m_pl_tip}) {
+  for (QLabel* title : {m_pl_vowel_1, m_pl_vowel_2, m_pl_consonant_1, m_pl_consonant_2}) {
     QPalette p = title->palette();
     p.setColor(QPalette::WindowText, m_btn_titles->Color());
     title->setPalette(p);
   }
+  ApplyTipTitleStyle();
   ApplyTipColours();
   ApplyListColours();
   CopyColoursToLegend();
@@ -214,18 +213,6 @@ void TMainForm::ApplyColours() {
 // ---- the Settings page ----------------------------------------------------------
 
 namespace sonorith {
-
-std::vector<TWordsListBox*> TMainForm::LessonLists() const {
-  return {m_lb_vwords_1,      m_lb_vwords_2,      m_lb_cwords_1,       m_lb_cwords_2,
-          m_lb_silent_letter, m_lb_double_letter, m_lb_two_vowel,      m_lb_special_sound,
-          m_lb_end_D_or_S,    m_lb_alphabet,      m_lb_similar_vwords, m_lb_similar_cwords};
-}
-
-std::vector<TWordsListBox*> TMainForm::AllWordLists() const {
-  std::vector<TWordsListBox*> lists = LessonLists();
-  lists.push_back(m_lwb_all_words);
-  return lists;
-}
 
 void TMainForm::ConnectSettingsPage() {
   for (TColorButton* button : ColourButtons())
@@ -285,12 +272,13 @@ void TMainForm::OnSkinChangeClick() {
 void TMainForm::OnFontSizeClick() {
   QFont font = m_lb_vwords_1->font();
   font.setPointSize(m_ud_font_size->value());
-  for (TWordsListBox* list : EveryWordList()) list->setFont(font);
+  for (TWordsListBox* list : WordLists()) list->setFont(font);
 }
 
 void TMainForm::OnDisplayTipCheck() {
   bool tips = m_cb_display_tips->isChecked();
   if (m_legend_form) m_legend_form->m_cb_display_tips->setChecked(tips);
+  ShowTipTab();
   m_pl_alpha_tip->setVisible(tips);
   m_pl_alpha_words->setVisible(!tips);
   if (!tips && selected_letter_)
@@ -410,14 +398,11 @@ void TMainForm::ApplySoundDirectories(const std::vector<std::string>& requests) 
 void TMainForm::m_ed_word_maxminChange() {
   if (m_ud_word_max->value() < m_ud_word_min->value()) m_ud_word_min->setValue(m_ud_word_max->value());
   int max = m_ud_word_max->value(), min = m_ud_word_min->value();
-  for (TWordsListBox* box : {m_lb_vwords_1, m_lb_vwords_2, m_lb_cwords_1, m_lb_cwords_2, m_lb_silent_letter,
-                             m_lb_double_letter, m_lb_two_vowel, m_lb_special_sound, m_lb_end_D_or_S}) {
+  for (TWordsListBox* box : WordLists(kWordLength)) {
     box->SetWordMaxMinLength(max, min);
-    if (!box->GetLastIdxFile().empty())
+    if (HasRole(box, kReloadOnWordLength) && !box->GetLastIdxFile().empty())
       box->ListWords(box->GetLastIdxFile(), box->GetCurrentFormat(), false, box->GetGrouped());
   }
-  for (TWordsListBox* box : {m_lwb_all_words, m_lwb_selected_words, m_lwb_review_words, m_lb_alphabet})
-    box->SetWordMaxMinLength(max, min);
 }
 
 }  // namespace sonorith

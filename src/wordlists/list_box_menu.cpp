@@ -160,4 +160,9 @@ std::string ListWordsCommand(const std::string& sound, const std::string& what) 
   return "cmd.php?mrv_cmd/list_words/" + sound + "/" + what + "/";
 }
 
+std::string ListWordsFormat(const std::string& current_format, bool grouped) {
+  if (!current_format.empty()) return current_format;
+  return grouped ? "group_words" : "ungroup_words";
+}
+
 }  // namespace sonorith

@@ -73,8 +73,12 @@ std::string PatternOfCaption(const std::string& caption);
 // Whether a pattern caption asks for the last format ("... End").
 bool IsLastFormatCaption(const std::string& caption);
 
-// "cmd.php?mrv_cmd/list_words/" + sound + "/" + what + "/": the command sent to the
-// students after the list changed its pattern or grouping.
+// "cmd.php?mrv_cmd/list_words/" + sound + "/" + what + "/": the command that mirrors a
+// list's change of pattern or grouping, or a word played from it (what is then the
+// format + "!" + the word). Every "list_words" command text is built here.
 std::string ListWordsCommand(const std::string& sound, const std::string& what);
+// What a "list_words" command names of a list: its current format, or
+// "group_words" / "ungroup_words" by its grouping while it shows no pattern.
+std::string ListWordsFormat(const std::string& current_format, bool grouped);
 
 }  // namespace sonorith

@@ -122,7 +122,7 @@ void TWordsListBox::RunMenuCommand(MenuCommand command, const QString& caption) 
     case MenuCommand::kGroupWords: {
       const bool group = S(caption) == kGroupCaption;
       GroupWords(group);
-      SendClientCommand(ListWordsCommand(sound, group ? "group_words" : "ungroup_words"));
+      SendClientCommand(ListWordsCommand(sound, ListWordsFormat("", group)));
       break;
     }
     case MenuCommand::kPattern: {

@@ -130,6 +130,14 @@ TEST(ListBoxMenu, CaptionsAndCommands) {
   EXPECT_FALSE(IsLastFormatCaption("*[a]*.wav"));
   EXPECT_EQ(ListWordsCommand("long_a_sound", "*[a]*.wav"),
             "cmd.php?mrv_cmd/list_words/long_a_sound/*[a]*.wav/");
+  EXPECT_EQ(ListWordsCommand("similar_vwords", "!cake"), "cmd.php?mrv_cmd/list_words/similar_vwords/!cake/");
+}
+
+TEST(ListBoxMenu, ListWordsFormatNamesThePatternOrTheGrouping) {
+  EXPECT_EQ(ListWordsFormat("*[a]*.wav", true), "*[a]*.wav");
+  EXPECT_EQ(ListWordsFormat("*[a]*.wav", false), "*[a]*.wav");
+  EXPECT_EQ(ListWordsFormat("", true), "group_words");
+  EXPECT_EQ(ListWordsFormat("", false), "ungroup_words");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/message_dialog.h"
+#include "content/sound_inventory.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
 #include "utils/file_names.h"
@@ -375,14 +376,18 @@ class WordsListBoxTest : public QObject {
       vowels->SetVowelConsonantSound("long_a_sound");
       vowels->SetTypeListBox("vowel");
       QVERIFY(vowels->HandleLessonKey(Qt::Key_Space));
-      auto consonants = MakeBox(QStringLiteral("m_lb_cwords_1"));
-      consonants->SetInstallationDirectory(install.path());
-      consonants->SetVowelConsonantSound("b_sound");
-      consonants->SetTypeListBox("consonant");
-      QVERIFY(consonants->HandleLessonKey(Qt::Key_Space));
+      // The sound the main window gives a consonant list, and a panel's own name.
+      for (const std::string& sound : {ConsonantSoundName(0), ConsonantPanelSoundName(0)}) {
+        auto consonants = MakeBox(QStringLiteral("m_lb_cwords_1"));
+        consonants->SetInstallationDirectory(install.path());
+        consonants->SetVowelConsonantSound(sound);
+        consonants->SetTypeListBox("consonant");
+        QVERIFY(consonants->HandleLessonKey(Qt::Key_Space));
+      }
     }
     QCOMPARE(audio.Log(),
              (std::vector<std::string>{"PlaySound " + install / "Sounds/long_a_sound.wav",
+                                       "PlaySound " + install / "Sounds/Consonant_b_sound.wav",
                                        "PlaySound " + install / "Sounds/Consonant_b_sound.wav"}));
     audio.ClearLog();
 
