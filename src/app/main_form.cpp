@@ -243,6 +243,7 @@ void TMainForm::Login() {
     return;
   }
   LoginChoice choice = dialog.Result();
+  logged_in_ = true;
   m_user_name = choice.user_name;
   m_exercise_name = choice.exercise_name;
   m_exercise_index = choice.exercise_index;

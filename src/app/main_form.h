@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -397,6 +398,7 @@ class TMainForm : public QMainWindow {
   std::vector<TWordsListBox*> LessonLists() const;
   void LoadSkin(const std::string& skin_file);
   std::array<TColorButton*, 15> ColourButtons() const;
+  void ReportUnreadableSettings(const std::string& path);
 
  private:
   struct Slots {
@@ -460,7 +462,12 @@ class TMainForm : public QMainWindow {
   TranscriptionMap loaded_ipa_map_;
   TranscriptionMap loaded_apa_map_;
   std::vector<QIcon> m_ml_navigator;
-  std::vector<std::pair<std::string, std::string>> pattern_settings_;
+  // The settings files this run read (or created): only those are written back.
+  bool logged_in_ = false;
+  ReadStatus user_info_status_ = ReadStatus::kMissing;
+  std::string settings_file_;
+  std::string pattern_settings_file_;
+  std::set<std::string> unreadable_reported_;
   UserSettings stash_;
   std::string last_used_;
   int lesson_read_ = 0;

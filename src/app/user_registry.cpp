@@ -45,7 +45,7 @@ std::string UserRegistry::AutostartPath() const {
 
 bool UserRegistry::ReadLoginName(std::string& name) const {
   Profile profile;
-  if (profile.OpenForReading(SettingsPath()) != 0 || profile.Load() != 0) return false;
+  if (LoadProfileFile(SettingsPath(), profile) != ReadStatus::kRead) return false;
   ProfileSection section;
   ProfileItem item;
   if (profile.GetSection(kSection, section) != 0 || section.GetItem(kLoginName, item) != 0) return false;
@@ -55,10 +55,10 @@ bool UserRegistry::ReadLoginName(std::string& name) const {
 
 bool UserRegistry::WriteLoginName(const std::string& name) const {
   if (!MakeDirectories(FolderOfPath(SettingsPath()))) return false;
-  // Keep whatever else the file holds; replace only the login name.
+  // Keep whatever else the file holds; replace only the login name. A file that
+  // cannot be read is left alone.
   Profile old;
-  if (old.OpenForReading(SettingsPath()) == 0) old.Load();
-  old.Close();
+  if (LoadProfileFile(SettingsPath(), old) == ReadStatus::kUnreadable) return false;
   Profile profile;
   ProfileSection section;
   bool written = false;

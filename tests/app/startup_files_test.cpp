@@ -114,7 +114,7 @@ TEST(UserInfoSection, PresentKeysApplyAndMissingOnesLeaveTheMember) {
   UserInfo info;
   info.login = "kept";
   info.apa = true;
-  ASSERT_TRUE(LoadUserInfo(path, info));
+  ASSERT_EQ(LoadUserInfo(path, info), ReadStatus::kRead);
   EXPECT_EQ(info.login, "kept");
   EXPECT_FALSE(info.apa);
   EXPECT_EQ(info.exercise_names, (std::vector<std::string>{"American_English", "Extra"}));
@@ -123,11 +123,11 @@ TEST(UserInfoSection, PresentKeysApplyAndMissingOnesLeaveTheMember) {
   info.exercise_index = 1;
   ASSERT_TRUE(SaveUserInfo(path, info));
   UserInfo back;
-  ASSERT_TRUE(LoadUserInfo(path, back));
+  ASSERT_EQ(LoadUserInfo(path, back), ReadStatus::kRead);
   EXPECT_EQ(back.login, "ann");
   EXPECT_EQ(back.exercise_index, 1);
   EXPECT_EQ(back.exercise_names, info.exercise_names);
-  EXPECT_FALSE(LoadUserInfo(dir / "missing.data", back));
+  EXPECT_EQ(LoadUserInfo(dir / "missing.data", back), ReadStatus::kMissing);
 }
 
 }  // namespace

@@ -37,6 +37,19 @@ class MainFormTest : public QObject {
     install_.Write("Skins/default.skn", "QWidget { }\n");
   }
 
+  // The bytes of the files a run may write for the last learner, Ann.
+  std::vector<std::string> AnnsFiles() const {
+    return {ReadFile(install_ / "dorvo.data"), ReadFile(install_ / "Ann/dorvo.data"),
+            ReadFile(install_ / "Ann/Alldorvo.data")};
+  }
+  // Settings of Ann's that no start-up default equals.
+  void WriteAnnsOwnSettings() {
+    install_.Write("Ann/dorvo.data",
+                   "[COLOR SCHEMA]\r\nKeyWords = 255\r\n\r\n[TIPS]\r\nTipNumber = 3\r\n\r\n");
+    install_.Write("Ann/Alldorvo.data",
+                   "[PatternSettings]\r\nAmerican_English/Vowels/long_a_sound.idx = *[a]*e.wav\r\n\r\n");
+  }
+
   std::unique_ptr<TMainForm> StartForm() {
     auto form = std::make_unique<TMainForm>(install_.path(), install_ / "sonorith");
     form->SetRegistry(UserRegistry(config_.path()));
@@ -129,26 +142,32 @@ class MainFormTest : public QObject {
     QCOMPARE(login, std::string("Ann"));
   }
 
-  void refusesUnsafeUserNames() {
+  void refusesUnsafeUserNamesWithoutTouchingUserFiles() {
+    WriteAnnsOwnSettings();
+    const auto before = AnnsFiles();
     messages_.clear();
     login_name_ = QStringLiteral("../escape");
     // The dialog stays open after the message; the interceptor then reports it rejected.
     auto form = StartForm();
     QVERIFY(messages_.value(0).startsWith(QStringLiteral("Error: ")));
     QVERIFY(!DirectoryExists(install_ / "../escape"));
+    form.reset();
     login_name_ = QStringLiteral("Ann");
+    QVERIFY(AnnsFiles() == before);
   }
 
   void cancelAtLoginClosesWithoutTouchingUserFiles() {
+    WriteAnnsOwnSettings();
+    const auto before = AnnsFiles();
+    QVERIFY(before[0].find("Login = Ann") != std::string::npos);  // Ann is remembered as the last learner
     cancel_login_ = true;
-    std::string before = ReadFile(install_ / "dorvo.data");
     auto form = StartForm();
     QVERIFY(form->m_closing);
     QTRY_VERIFY(!form->isVisible());
     form.reset();
     cancel_login_ = false;
     QVERIFY(!FileExists(install_ / "dorvo.data/dorvo.data"));
-    QVERIFY(ReadFile(install_ / "dorvo.data").find("[UserInfo]") != std::string::npos);
+    QVERIFY(AnnsFiles() == before);
   }
 };
 

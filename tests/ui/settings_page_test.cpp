@@ -60,7 +60,7 @@ class SettingsPageTest : public QObject {
     auto form = StartForm();
     QVERIFY(FileExists(UserFile()));
     UserSettings st;
-    QVERIFY(ReadUserSettings(UserFile(), st));
+    QVERIFY(ReadUserSettings(UserFile(), st) == ReadStatus::kRead);
     for (int k = 0; k < kColourCount; ++k) QCOMPARE(*st.colours[size_t(k)], DefaultColour(ColourKey(k)));
     QCOMPARE(form->m_btn_key_words->WinColor(), 128);
     QCOMPARE(form->m_rv_tip->Style()->Color(3), QColor(128, 0, 0));
@@ -87,7 +87,7 @@ class SettingsPageTest : public QObject {
     QCOMPARE(form->m_ud_lesson_num->value(), 2);  // only applied while the counter shows 0
     form->SaveSettings();
     UserSettings st;
-    QVERIFY(ReadUserSettings(UserFile(), st));
+    QVERIFY(ReadUserSettings(UserFile(), st) == ReadStatus::kRead);
     QCOMPARE(*st.lesson, 5);  // the larger of the counter and the lesson read
   }
 
@@ -104,7 +104,7 @@ class SettingsPageTest : public QObject {
     auto dirs = form->m_lb_vwords_1->GetSoundsDirectories();
     QVERIFY(std::find(dirs.begin(), dirs.end(), disc.path()) == dirs.end());
     UserSettings st;
-    QVERIFY(ReadUserSettings(UserFile(), st));
+    QVERIFY(ReadUserSettings(UserFile(), st) == ReadStatus::kRead);
     QCOMPARE(*st.sound_1_dir, disc.path());
     QCOMPARE(*st.sound_1_enabled, false);
 
