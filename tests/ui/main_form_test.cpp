@@ -12,6 +12,7 @@
 #include "support/temp_dir.h"
 #include "support/test_login.h"
 #include "utils/file_names.h"
+#include "wordlists/words_list_box.h"
 
 using namespace sonorith;
 using sonorith::testing::ReadFile;
@@ -140,6 +141,25 @@ class MainFormTest : public QObject {
     std::string login;
     QVERIFY(UserRegistry(config_.path()).ReadLoginName(login));
     QCOMPARE(login, std::string("Ann"));
+  }
+
+  // The pattern settings of the word list hold the last format per index file:
+  // a lesson list opens with it, and what the lists show last is written back.
+  void patternSettingsReachTheWordListsAndComeBack() {
+    install_.Write("Ann/Alldorvo.data",
+                   "[PatternSettings]\r\nAmerican_English/Vowels/long_a_sound.idx = *[a]*e.wav\r\n"
+                   "elsewhere.idx = *[o]*.wav\r\n\r\n");
+    auto form = StartForm();
+    QVERIFY(!form->m_closing);
+    form->LoadLessonList(form->m_lb_vwords_1, "Vowels/long_a_sound.idx");
+    QCOMPARE(form->m_lb_vwords_1->GetCurrentFormat(), std::string("*[a]*e.wav"));
+    const std::string index_file = install_ / "Ann/American_English/Vowels/long_a_sound.idx";
+    form->m_lb_vwords_1->ListWords(index_file, "*[a]*.wav", false);
+    form->close();
+    form.reset();
+    QCOMPARE(ReadFile(install_ / "Ann/Alldorvo.data"),
+             std::string("[PatternSettings]\r\nAmerican_English/Vowels/long_a_sound.idx = *[a]*.wav\r\n"
+                         "elsewhere.idx = *[o]*.wav\r\n\r\n"));
   }
 
   void refusesUnsafeUserNamesWithoutTouchingUserFiles() {
