@@ -25,8 +25,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <fstream>
-
 #include "app/clickable_label.h"
 #include "app/color_button.h"
 #include "app/command_words.h"
@@ -43,6 +41,7 @@
 #include "content/content_tables.h"
 #include "content/rich_view.h"
 #include "records/learning_list.h"
+#include "records/mistake_file.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "web/downloading_sound_form.h"
@@ -316,15 +315,7 @@ void TMainForm::CopyColoursToLegend() {
 
 void TMainForm::ReadStudentMistakes() {
   m_student_mistakes.clear();
-  std::ifstream in(JoinPath(m_exe_directory, m_user_name + "_mistakes_student.csv"), std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.size() > 250) line.resize(250);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    auto comma = line.find(',');
-    if (comma == std::string::npos) continue;
-    m_student_mistakes[line.substr(0, comma)] = line.substr(comma + 1);
-  }
+  ReadMistakeFile(MistakeFilePath(m_exe_directory, m_user_name, MistakeRole::kStudent), m_student_mistakes);
 }
 
 void TMainForm::LoadWebResourceButtons() {

@@ -36,6 +36,10 @@ class MainFormTest : public QObject {
     install_.Write("IPA.data", "cake~keɪk\n");
     install_.Write("APA.data", "cake~k(k\n");
     install_.Write("Skins/default.skn", "QWidget { }\n");
+    install_.Write(
+        "Ann_mistakes_student.csv",
+        "Word, Vowel, Consonants, Endings with Voice/Voiceless, Adding Extra Sounds, Missing Sounds, "
+        "Wrong Stress, I Don't Know, Additional Comments\r\ncake,0,1,0,0,0,0,0,\"\"\r\n");
   }
 
   // The bytes of the files a run may write for the last learner, Ann.
@@ -81,6 +85,7 @@ class MainFormTest : public QObject {
     QCOMPARE(form->minimumHeight(), 780);
     QVERIFY(form->windowTitle().startsWith(QStringLiteral("Sonorith Professional Version 4.2")));
     QCOMPARE(form->m_ipa_map.at("cake"), std::string("keɪk"));
+    QVERIFY(form->m_student_mistakes == (std::map<std::string, std::string>{{"cake", "0,1,0,0,0,0,0,\"\""}}));
 
     // Two resource buttons from DorvoWeb.img, the empty line uses none.
     QVERIFY(form->m_resource_buttons[0]->isVisible());
