@@ -76,7 +76,7 @@ TFormLogin::TFormLogin(const std::string& exe_dir, const std::string& program_pa
   m_rb_APA->setChecked(true);
   m_ck_start_up = Named(new QCheckBox(this), "m_ck_start_up");
   m_lb_reminder = new TClickableLabel(QStringLiteral("m_lb_reminder"),
-                                      QStringLiteral("Remind me to use Sonorith when Windows starts."), this);
+                                      QStringLiteral("Remind me to use Sonorith when I log in."), this);
   m_cb_helper = Named(new QCheckBox(QStringLiteral("Show me the Sonorith Helper"), this), "m_cb_helper");
   m_lb_helper = new TClickableLabel(QStringLiteral("m_lb_helper"),
                                     QStringLiteral("Send me the online Sonorith assistant."), this);

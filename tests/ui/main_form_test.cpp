@@ -1,10 +1,13 @@
 // The main window on a temporary installation: login, pages, help window, closing.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
 
+#include "app/clickable_label.h"
 #include "app/legend_form.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
@@ -165,6 +168,33 @@ class MainFormTest : public QObject {
     QCOMPARE(ReadFile(install_ / "Ann/Alldorvo.data"),
              std::string("[PatternSettings]\r\nAmerican_English/Vowels/long_a_sound.idx = *[a]*.wav\r\n"
                          "elsewhere.idx = *[o]*.wav\r\n\r\n"));
+  }
+
+  // Every text of the window, its dialogs and the help window speaks of the Linux
+  // desktop, not of Windows.
+  void noTextNamesWindows() {
+    auto form = StartForm();
+    QVERIFY(!form->m_closing);
+    TFormLogin login(install_.path(), install_ / "sonorith");
+    QStringList offending;
+    for (QWidget* top : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->m_legend_form),
+                         static_cast<QWidget*>(&login)}) {
+      QList<QWidget*> widgets = top->findChildren<QWidget*>();
+      widgets << top;
+      for (QWidget* w : widgets) {
+        QStringList texts{w->windowTitle(), w->toolTip(), w->statusTip(), w->whatsThis()};
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) texts << edit->placeholderText();
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+          for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i) << tabs->tabToolTip(i);
+        for (const QString& text : texts)
+          if (text.contains(QStringLiteral("Windows")))
+            offending << w->objectName() + QStringLiteral(": ") + text;
+      }
+    }
+    QVERIFY2(offending.isEmpty(), qPrintable(offending.join(QStringLiteral("; "))));
+    QCOMPARE(login.m_lb_reminder->text(), QStringLiteral("Remind me to use Sonorith when I log in."));
   }
 
   void refusesUnsafeUserNamesWithoutTouchingUserFiles() {
