@@ -14,14 +14,24 @@ namespace {
 constexpr const char* kSection = "Sonorith";
 constexpr const char* kLoginName = "Login Name";
 
-// Quotes a path for the Exec key of a desktop entry.
+// Quotes a path for the Exec key of a desktop entry: inside double quotes a
+// quote, backquote, dollar sign and backslash are escaped, and "%" (which starts
+// a field code) is doubled.
 std::string QuoteExec(const std::string& path) {
   std::string out = "\"";
   for (char c : path) {
     if (c == '"' || c == '`' || c == '$' || c == '\\') out += '\\';
+    if (c == '%') out += '%';
     out += c;
   }
   return out + "\"";
+}
+
+// A line break or other control character cannot be written into an entry's line.
+bool FitsOnALine(const std::string& text) {
+  for (unsigned char c : text)
+    if (c < 32 || c == 127) return false;
+  return true;
 }
 
 }  // namespace
@@ -79,7 +89,7 @@ bool UserRegistry::WriteLoginName(const std::string& name) const {
 
 bool UserRegistry::SetStartWithDesktop(bool enable, const std::string& program_path) const {
   if (!enable) return ::unlink(AutostartPath().c_str()) == 0 || !FileExists(AutostartPath());
-  if (!MakeDirectories(FolderOfPath(AutostartPath()))) return false;
+  if (!FitsOnALine(program_path) || !MakeDirectories(FolderOfPath(AutostartPath()))) return false;
   std::string entry =
       "[Desktop Entry]\n"
       "Type=Application\n"

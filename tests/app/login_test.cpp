@@ -137,6 +137,17 @@ TEST(Login, UntickedReminderRemovesTheAutostartEntry) {
   EXPECT_FALSE(inst.registry.StartsWithDesktop());
 }
 
+TEST(Login, AutostartEntryQuotesTheProgramPathOrRefusesIt) {
+  TempDir dir;
+  UserRegistry registry(dir.path());
+  ASSERT_TRUE(registry.SetStartWithDesktop(true, "/opt/100% \"new\" $HOME/sonorith"));
+  EXPECT_NE(ReadFile(registry.AutostartPath()).find("\nExec=\"/opt/100%% \\\"new\\\" \\$HOME/sonorith\"\n"),
+            std::string::npos);
+  // A line break would add lines of its own to the entry.
+  EXPECT_FALSE(registry.SetStartWithDesktop(true, "/opt/sonorith\nExec=/bin/false"));
+  EXPECT_EQ(ReadFile(registry.AutostartPath()).find("/bin/false"), std::string::npos);
+}
+
 TEST(Login, WordListChoicesStartWithAll) {
   Installation inst;
   EXPECT_EQ(WordListChoices(inst.dir.path(), "American_English"),
