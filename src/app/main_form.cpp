@@ -34,6 +34,8 @@
 #include "app/message_dialog.h"
 #include "app/restricted_words.h"
 #include "app/tips_dialog.h"
+#include "app/transcription_form.h"
+#include "app/user_settings.h"
 #include "app/web_resources.h"
 #include "app/win_color.h"
 #include "app/xi_panel.h"
@@ -154,6 +156,7 @@ void TMainForm::ConnectHandlers() {
   connect(m_cb_display_legends, &QCheckBox::clicked, this, &TMainForm::OnDisplayLegendsClick);
   connect(m_pl_lable_IPA, &TClickableLabel::clicked, this, &TMainForm::m_pl_lable_IPAClick);
   connect(m_cb_APA, &QCheckBox::clicked, this, [this](bool on) { SetApaMode(on); });
+  connect(m_sb_edit_script, &QToolButton::clicked, this, &TMainForm::m_sb_edit_scriptClick);
   connect(m_ad_timers, &QTimer::timeout, this, [this] { m_ad_timers->setInterval(60000); });
 }
 
@@ -220,10 +223,11 @@ void TMainForm::FirstActivation() {
         m_lb_silent_letter, m_lb_double_letter, m_lb_two_vowel, m_lb_end_D_or_S})
     list->SetUserInformation(m_exe_directory, m_user_name);
   ReadStudentMistakes();
-  m_ipa_map = LoadTranscriptionMap(JoinPath(m_exe_directory, "IPA.data"));
-  m_apa_map = LoadTranscriptionMap(JoinPath(m_exe_directory, "APA.data"));
+  ipa_status_ = LoadTranscriptionMap(TranscriptionPath("IPA.data"), m_ipa_map);
+  apa_status_ = LoadTranscriptionMap(TranscriptionPath("APA.data"), m_apa_map);
   loaded_ipa_map_ = m_ipa_map;
   loaded_apa_map_ = m_apa_map;
+  transcriptions_loaded_ = true;
   RefreshLearningLists();
   MainPageControlChange();
   m_letter_panels[0]->setFocus();  // the keyboard starts on the letters
@@ -418,6 +422,26 @@ void TMainForm::SetApaMode(bool apa) {
 
 void TMainForm::m_pl_lable_IPAClick() { SetApaMode(!m_apa_mode); }
 
+// The transcription editor on the current word; what OK confirms goes into the
+// maps, which are written back at exit.
+void TMainForm::m_sb_edit_scriptClick() {
+  const std::string word = S(m_pl_current_word->text());
+  if (word.empty()) {
+    ShowMessageDialog(this, QStringLiteral("Information"),
+                      QStringLiteral("\n\nPlease select a word to edit its transcription first."));
+    return;
+  }
+  auto find = [&word](const TranscriptionMap& map) {
+    auto it = map.find(word);
+    return it == map.end() ? std::string() : it->second;
+  };
+  TFormTranscription editor(m_exe_directory, word, find(m_ipa_map), find(m_apa_map),
+                            m_apa_mode ? Notation::kApa : Notation::kIpa, this);
+  if (ExecModal(this, &editor) != QDialog::Accepted) return;
+  StoreTranscription(m_ipa_map, word, editor.Transcription(Notation::kIpa));
+  StoreTranscription(m_apa_map, word, editor.Transcription(Notation::kApa));
+}
+
 // ---- keys --------------------------------------------------------------------
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
@@ -517,13 +541,19 @@ void TMainForm::FormDestroy() {
   SaveUserInfo();
 }
 
+std::string TMainForm::TranscriptionPath(const std::string& name) const {
+  return SettingsFilePath(m_exe_directory, name);
+}
+
 void TMainForm::SaveIPAData() {
-  std::string path = JoinPath(m_exe_directory, "IPA.data");
+  if (!transcriptions_loaded_ || ipa_status_ == ReadStatus::kUnreadable) return;
+  std::string path = TranscriptionPath("IPA.data");
   if (m_ipa_map != loaded_ipa_map_ || !FileExists(path)) SaveTranscriptionMap(path, m_ipa_map);
 }
 
 void TMainForm::SaveAPAData() {
-  std::string path = JoinPath(m_exe_directory, "APA.data");
+  if (!transcriptions_loaded_ || apa_status_ == ReadStatus::kUnreadable) return;
+  std::string path = TranscriptionPath("APA.data");
   if (m_apa_map != loaded_apa_map_ || !FileExists(path)) SaveTranscriptionMap(path, m_apa_map);
 }
 

@@ -93,6 +93,7 @@ class TMainForm : public QMainWindow {
   QToolBar* m_tb_web_site_guider;
   QToolButton* m_sb_top_pane;  // first button of the site guider: minimise/maximise the lesson pane
   QLabel* m_pl_current_word;
+  QToolButton* m_sb_edit_script;  // opens the transcription editor for the current word
   QLineEdit* m_ed_word;
   QToolButton* m_sb_say_the_word;
   QSpinBox* m_ud_repetition;
@@ -284,6 +285,7 @@ class TMainForm : public QMainWindow {
   void OnDisplayLegendsClick();
   void m_pl_lable_IPAClick();
   void SetApaMode(bool apa);
+  void m_sb_edit_scriptClick();
 
  public:
   // Handles the window-wide keys; true when the key was consumed.
@@ -365,6 +367,7 @@ class TMainForm : public QMainWindow {
   void RefreshLearningLists();
   void SaveIPAData();
   void SaveAPAData();
+  std::string TranscriptionPath(const std::string& name) const;
 
  public:
   // Settings files (main_form_settings.cpp).
@@ -461,6 +464,11 @@ class TMainForm : public QMainWindow {
   UserRegistry registry_;
   TranscriptionMap loaded_ipa_map_;
   TranscriptionMap loaded_apa_map_;
+  // The transcription files are written back only when this run read them (or
+  // found them missing); one that could not be read is left alone.
+  bool transcriptions_loaded_ = false;
+  ReadStatus ipa_status_ = ReadStatus::kMissing;
+  ReadStatus apa_status_ = ReadStatus::kMissing;
   std::vector<QIcon> m_ml_navigator;
   // The settings files this run read (or created): only those are written back.
   bool logged_in_ = false;

@@ -98,13 +98,15 @@ TEST(Installation, ExeDirectoryFromProgramPath) {
 TEST(TranscriptionMap, RoundTripsAndSkipsBadLines) {
   TempDir dir;
   std::string path = dir.Write("IPA.data", "cake~keɪk\r\nno tilde\ncat~kæt~x\ncake~second\n");
-  TranscriptionMap map = LoadTranscriptionMap(path);
+  TranscriptionMap map;
+  ASSERT_EQ(LoadTranscriptionMap(path, map), ReadStatus::kRead);
   EXPECT_EQ(map.size(), 2u);
   EXPECT_EQ(map["cake"], "keɪk");
   EXPECT_EQ(map["cat"], "kæt~x");
   ASSERT_TRUE(SaveTranscriptionMap(path, map));
   EXPECT_EQ(ReadFile(path), "cake~keɪk\ncat~kæt~x\n");
-  EXPECT_TRUE(LoadTranscriptionMap(dir / "missing.data").empty());
+  EXPECT_EQ(LoadTranscriptionMap(dir / "missing.data", map), ReadStatus::kMissing);
+  EXPECT_TRUE(map.empty());
 }
 
 TEST(UserInfoSection, PresentKeysApplyAndMissingOnesLeaveTheMember) {

@@ -4,14 +4,23 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
 
 #include "app/clickable_label.h"
 #include "app/legend_form.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
 #include "app/message_dialog.h"
+#include "app/transcription_form.h"
+#include "content/phonetic_symbols.h"
+#include "content/sound_inventory.h"
+#include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
 #include "support/test_login.h"
 #include "utils/file_names.h"
@@ -195,6 +204,70 @@ class MainFormTest : public QObject {
     }
     QVERIFY2(offending.isEmpty(), qPrintable(offending.join(QStringLiteral("; "))));
     QCOMPARE(login.m_lb_reminder->text(), QStringLiteral("Remind me to use Sonorith when I log in."));
+  }
+
+  // The script button edits the current word's transcription: the sound keys write
+  // their symbols and play their sounds; OK stores the result in the map of the
+  // notation edited, which is saved at exit.
+  void transcriptionEditorChangesTheMapOfItsNotation() {
+    install_.Write("Sounds/Samples/cake.wav", "");
+    auto form = StartForm();
+    QVERIFY(!form->m_closing);
+    sonorith::testing::FakeAudioDevice audio;
+    messages_.clear();
+    form->m_sb_edit_script->click();  // no word yet
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(messages_.first().contains(QStringLiteral("select a word")));
+
+    form->LoadLessonList(form->m_lb_vwords_1, "Vowels/long_a_sound.idx");
+    form->m_lb_vwords_1->SetSelectedIndex(0);
+    form->PlayWord(form->m_lb_vwords_1);
+    QCOMPARE(form->m_pl_current_word->text(), QStringLiteral("cake"));
+    form->SetApaMode(false);  // IPA is the main notation: the editor starts on it
+
+    const QString k = QString::fromUtf8(ConsonantSymbolText(ConsonantIndex("k"), Notation::kIpa).c_str());
+    const QString long_a = QString::fromUtf8(VowelSymbolText(VowelIndex("long_a"), Notation::kIpa).c_str());
+    const QString apa_k = QString::fromUtf8(ConsonantSymbolText(ConsonantIndex("k"), Notation::kApa).c_str());
+    QString shown_first;
+    audio.ClearLog();
+    SetDialogInterceptor([&](QDialog* dialog) {
+      auto* editor = qobject_cast<TFormTranscription*>(dialog);
+      if (!editor) return int(QDialog::Accepted);
+      shown_first = editor->m_ed_transcription->text();
+      editor->m_ed_transcription->clear();
+      editor->findChild<QToolButton*>(QStringLiteral("m_sb_mark_1"))->click();
+      for (const char* key : {"m_sb_k_sound", "m_sb_long_a_sound", "m_sb_k_sound"})
+        editor->findChild<QToolButton*>(QString::fromLatin1(key))->click();
+      editor->m_rb_APA->click();  // the APA text is edited too: one more k
+      editor->m_ed_transcription->end(false);
+      editor->findChild<QToolButton*>(QStringLiteral("m_sb_k_sound"))->click();
+      editor->m_btn_ok->click();
+      return editor->result();
+    });
+    form->m_sb_edit_script->click();
+    sonorith::testing::LogInWith([this] { return cancel_login_ ? QString() : login_name_; });
+
+    QCOMPARE(shown_first, QStringLiteral("keɪk"));
+    QCOMPARE(QString::fromUtf8(form->m_ipa_map.at("cake").c_str()), QStringLiteral("ˈ") + k + long_a + k);
+    QCOMPARE(QString::fromUtf8(form->m_apa_map.at("cake").c_str()), QStringLiteral("k(k") + apa_k);
+    auto log = audio.Log();
+    QCOMPARE(
+        std::count_if(log.begin(), log.end(),
+                      [](const std::string& s) { return s.find("long_a_sound.wav") != std::string::npos; }),
+        1);
+    QCOMPARE(std::count_if(
+                 log.begin(), log.end(),
+                 [](const std::string& s) { return s.find("onsonant_k_sound.wav") != std::string::npos; }),
+             3);
+    form->close();
+    form.reset();
+    QVERIFY(ReadFile(install_ / "IPA.data")
+                .find("cake~" + (QStringLiteral("ˈ") + k + long_a + k).toStdString() + "\n") !=
+            std::string::npos);
+    QVERIFY(ReadFile(install_ / "APA.data").find("cake~k(k" + apa_k.toStdString() + "\n") !=
+            std::string::npos);
+    install_.Write("IPA.data", "cake~keɪk\n");
+    install_.Write("APA.data", "cake~k(k\n");
   }
 
   void refusesUnsafeUserNamesWithoutTouchingUserFiles() {
