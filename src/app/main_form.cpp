@@ -431,11 +431,11 @@ void TMainForm::m_sb_edit_scriptClick() {
                       QStringLiteral("\n\nPlease select a word to edit its transcription first."));
     return;
   }
-  auto find = [&word](const TranscriptionMap& map) {
+  auto transcription_of = [&word](const TranscriptionMap& map) {
     auto it = map.find(word);
     return it == map.end() ? std::string() : it->second;
   };
-  TFormTranscription editor(m_exe_directory, word, find(m_ipa_map), find(m_apa_map),
+  TFormTranscription editor(m_exe_directory, word, transcription_of(m_ipa_map), transcription_of(m_apa_map),
                             m_apa_mode ? Notation::kApa : Notation::kIpa, this);
   if (ExecModal(this, &editor) != QDialog::Accepted) return;
   StoreTranscription(m_ipa_map, word, editor.Transcription(Notation::kIpa));

@@ -116,7 +116,7 @@ TFormTranscription::TFormTranscription(const std::string& exe_dir, const std::st
   connect(m_rb_APA, &QRadioButton::toggled, this, [this](bool on) {
     if (on) SwitchNotation(Notation::kApa);
   });
-  connect(m_ed_transcription, &QLineEdit::textEdited, this,
+  connect(m_ed_transcription, &QLineEdit::textChanged, this,
           [this](const QString& text) { texts_[Slot(notation_)] = text; });
 
   (shown == Notation::kIpa ? m_rb_IPA : m_rb_APA)->setChecked(true);
