@@ -25,8 +25,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <fstream>
-
 #include "app/clickable_label.h"
 #include "app/color_button.h"
 #include "app/command_words.h"
@@ -36,6 +34,8 @@
 #include "app/message_dialog.h"
 #include "app/restricted_words.h"
 #include "app/tips_dialog.h"
+#include "app/transcription_form.h"
+#include "app/user_settings.h"
 #include "app/web_resources.h"
 #include "app/win_color.h"
 #include "app/xi_panel.h"
@@ -43,6 +43,7 @@
 #include "content/content_tables.h"
 #include "content/rich_view.h"
 #include "records/learning_list.h"
+#include "records/mistake_file.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "web/downloading_sound_form.h"
@@ -155,6 +156,7 @@ void TMainForm::ConnectHandlers() {
   connect(m_cb_display_legends, &QCheckBox::clicked, this, &TMainForm::OnDisplayLegendsClick);
   connect(m_pl_lable_IPA, &TClickableLabel::clicked, this, &TMainForm::m_pl_lable_IPAClick);
   connect(m_cb_APA, &QCheckBox::clicked, this, [this](bool on) { SetApaMode(on); });
+  connect(m_sb_edit_script, &QToolButton::clicked, this, &TMainForm::m_sb_edit_scriptClick);
   connect(m_ad_timers, &QTimer::timeout, this, [this] { m_ad_timers->setInterval(60000); });
 }
 
@@ -216,10 +218,11 @@ void TMainForm::FirstActivation() {
   for (TWordsListBox* list : WordLists(kUserInformation))
     list->SetUserInformation(m_exe_directory, m_user_name);
   ReadStudentMistakes();
-  m_ipa_map = LoadTranscriptionMap(JoinPath(m_exe_directory, "IPA.data"));
-  m_apa_map = LoadTranscriptionMap(JoinPath(m_exe_directory, "APA.data"));
+  ipa_status_ = LoadTranscriptionMap(TranscriptionPath("IPA.data"), m_ipa_map);
+  apa_status_ = LoadTranscriptionMap(TranscriptionPath("APA.data"), m_apa_map);
   loaded_ipa_map_ = m_ipa_map;
   loaded_apa_map_ = m_apa_map;
+  transcriptions_loaded_ = true;
   RefreshLearningLists();
   ShowPageFrame();
   m_letter_panels[0]->setFocus();  // the keyboard starts on the letters
@@ -238,6 +241,7 @@ void TMainForm::Login() {
     return;
   }
   LoginChoice choice = dialog.Result();
+  logged_in_ = true;
   m_user_name = choice.user_name;
   m_exercise_name = choice.exercise_name;
   m_exercise_index = choice.exercise_index;
@@ -310,15 +314,7 @@ void TMainForm::CopyColoursToLegend() {
 
 void TMainForm::ReadStudentMistakes() {
   m_student_mistakes.clear();
-  std::ifstream in(JoinPath(m_exe_directory, m_user_name + "_mistakes_student.csv"), std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.size() > 250) line.resize(250);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    auto comma = line.find(',');
-    if (comma == std::string::npos) continue;
-    m_student_mistakes[line.substr(0, comma)] = line.substr(comma + 1);
-  }
+  ReadMistakeFile(MistakeFilePath(m_exe_directory, m_user_name, MistakeRole::kStudent), m_student_mistakes);
 }
 
 void TMainForm::LoadWebResourceButtons() {
@@ -428,6 +424,26 @@ void TMainForm::SetApaMode(bool apa) {
 
 void TMainForm::m_pl_lable_IPAClick() { SetApaMode(!m_apa_mode); }
 
+// The transcription editor on the current word; what OK confirms goes into the
+// maps, which are written back at exit.
+void TMainForm::m_sb_edit_scriptClick() {
+  const std::string word = S(m_pl_current_word->text());
+  if (word.empty()) {
+    ShowMessageDialog(this, QStringLiteral("Information"),
+                      QStringLiteral("\n\nPlease select a word to edit its transcription first."));
+    return;
+  }
+  auto transcription_of = [&word](const TranscriptionMap& map) {
+    auto it = map.find(word);
+    return it == map.end() ? std::string() : it->second;
+  };
+  TFormTranscription editor(m_exe_directory, word, transcription_of(m_ipa_map), transcription_of(m_apa_map),
+                            m_apa_mode ? Notation::kApa : Notation::kIpa, this);
+  if (ExecModal(this, &editor) != QDialog::Accepted) return;
+  StoreTranscription(m_ipa_map, word, editor.Transcription(Notation::kIpa));
+  StoreTranscription(m_apa_map, word, editor.Transcription(Notation::kApa));
+}
+
 // ---- keys --------------------------------------------------------------------
 
 // The window sees each key once, before the control that receives it (one press,
@@ -533,13 +549,19 @@ void TMainForm::FormDestroy() {
   SaveUserInfo();
 }
 
+std::string TMainForm::TranscriptionPath(const std::string& name) const {
+  return SettingsFilePath(m_exe_directory, name);
+}
+
 void TMainForm::SaveIPAData() {
-  std::string path = JoinPath(m_exe_directory, "IPA.data");
+  if (!transcriptions_loaded_ || ipa_status_ == ReadStatus::kUnreadable) return;
+  std::string path = TranscriptionPath("IPA.data");
   if (m_ipa_map != loaded_ipa_map_ || !FileExists(path)) SaveTranscriptionMap(path, m_ipa_map);
 }
 
 void TMainForm::SaveAPAData() {
-  std::string path = JoinPath(m_exe_directory, "APA.data");
+  if (!transcriptions_loaded_ || apa_status_ == ReadStatus::kUnreadable) return;
+  std::string path = TranscriptionPath("APA.data");
   if (m_apa_map != loaded_apa_map_ || !FileExists(path)) SaveTranscriptionMap(path, m_apa_map);
 }
 

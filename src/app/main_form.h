@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,7 @@ class TMainForm : public QMainWindow {
   QToolBar* m_tb_web_site_guider;
   QToolButton* m_sb_top_pane;  // first button of the site guider: minimise/maximise the lesson pane
   QLabel* m_pl_current_word;
+  QToolButton* m_sb_edit_script;  // opens the transcription editor for the current word
   QLineEdit* m_ed_word;
   QToolButton* m_sb_say_the_word;
   QSpinBox* m_ud_repetition;
@@ -288,6 +290,7 @@ class TMainForm : public QMainWindow {
   void OnDisplayLegendsClick();
   void m_pl_lable_IPAClick();
   void SetApaMode(bool apa);
+  void m_sb_edit_scriptClick();
 
  public:
   // Handles the window-wide keys; true when the key was consumed.
@@ -368,6 +371,7 @@ class TMainForm : public QMainWindow {
   void RefreshLearningLists();
   void SaveIPAData();
   void SaveAPAData();
+  std::string TranscriptionPath(const std::string& name) const;
 
  public:
   // Settings files (main_form_settings.cpp).
@@ -415,6 +419,7 @@ class TMainForm : public QMainWindow {
   std::vector<TWordsListBox*> AllWordLists() const { return WordLists(kSoundDirectories); }
   void LoadSkin(const std::string& skin_file);
   std::array<TColorButton*, 15> ColourButtons() const;
+  void ReportUnreadableSettings(const std::string& path);
 
  private:
   void ConnectLessonPages();
@@ -485,8 +490,18 @@ class TMainForm : public QMainWindow {
   UserRegistry registry_;
   TranscriptionMap loaded_ipa_map_;
   TranscriptionMap loaded_apa_map_;
+  // The transcription files are written back only when this run read them (or
+  // found them missing); one that could not be read is left alone.
+  bool transcriptions_loaded_ = false;
+  ReadStatus ipa_status_ = ReadStatus::kMissing;
+  ReadStatus apa_status_ = ReadStatus::kMissing;
   std::vector<QIcon> m_ml_navigator;
-  std::vector<std::pair<std::string, std::string>> pattern_settings_;
+  // The settings files this run read (or created): only those are written back.
+  bool logged_in_ = false;
+  ReadStatus user_info_status_ = ReadStatus::kMissing;
+  std::string settings_file_;
+  std::string pattern_settings_file_;
+  std::set<std::string> unreadable_reported_;
   UserSettings stash_;
   std::string last_used_;
   int lesson_read_ = 0;

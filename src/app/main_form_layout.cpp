@@ -119,6 +119,9 @@ void TMainForm::BuildToolbar() {
   m_pl_current_word->setAlignment(Qt::AlignCenter);
   m_pl_current_word->setToolTip(QStringLiteral("The current word"));
   bar->addWidget(m_pl_current_word);
+  m_sb_edit_script = ToolButton(bar, "m_sb_edit_script", QStringLiteral("Script"),
+                                QStringLiteral("Edit the transcription of the current word"));
+  bar->addWidget(m_sb_edit_script);
   bar->addSeparator();
 
   bar->addWidget(new QLabel(QStringLiteral(" Words x"), bar));

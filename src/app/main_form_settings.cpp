@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/clickable_label.h"
@@ -20,13 +21,14 @@
 #include "app/win_color.h"
 #include "app/xi_panel.h"
 #include "utils/file_names.h"
+#include "wordlists/observers.h"
 #include "wordlists/words_list_box.h"
 
 namespace sonorith {
 namespace {
 
 std::string UserSettingsPath(const std::string& exe_dir, const std::string& user) {
-  return JoinPath(JoinPath(exe_dir, user), "dorvo.data");
+  return SettingsFilePath(JoinPath(exe_dir, user), "dorvo.data");
 }
 
 }  // namespace
@@ -71,9 +73,23 @@ UserInfo TMainForm::CurrentUserInfo() const {
   return info;
 }
 
+// A settings file that exists but cannot be read is never replaced; the learner
+// hears of it once per file and run, after the reading that found it is over.
+void TMainForm::ReportUnreadableSettings(const std::string& path) {
+  if (!unreadable_reported_.insert(path).second) return;
+  QString text = QStringLiteral("\n\nThe settings file ") + Q(path) +
+                 QStringLiteral(
+                     " cannot be read. Sonorith uses default settings for now and leaves the "
+                     "file as it is; please check that you may read it.");
+  QTimer::singleShot(0, this, [this, text] { ShowMessageDialog(this, QStringLiteral("Warning"), text); });
+}
+
 void TMainForm::LoadUserInfo() {
   UserInfo info = CurrentUserInfo();
-  if (!::sonorith::LoadUserInfo(JoinPath(m_exe_directory, "dorvo.data"), info)) return;
+  const std::string path = SettingsFilePath(m_exe_directory, "dorvo.data");
+  user_info_status_ = ::sonorith::LoadUserInfo(path, info);
+  if (user_info_status_ == ReadStatus::kUnreadable) ReportUnreadableSettings(path);
+  if (user_info_status_ != ReadStatus::kRead) return;
   m_user_name = info.login;
   m_exercise_index = info.exercise_index;
   m_word_list_file = info.word_list;
@@ -84,22 +100,36 @@ void TMainForm::LoadUserInfo() {
   LoadSkin(info.skin.empty() ? std::string("default.skn") : info.skin);
 }
 
+// Only a login of this run has anything new to say; an unreadable file is left alone.
 void TMainForm::SaveUserInfo() {
-  ::sonorith::SaveUserInfo(JoinPath(m_exe_directory, "dorvo.data"), CurrentUserInfo());
+  if (!logged_in_ || user_info_status_ == ReadStatus::kUnreadable) return;
+  ::sonorith::SaveUserInfo(SettingsFilePath(m_exe_directory, "dorvo.data"), CurrentUserInfo());
 }
 
 void TMainForm::LoadSettings() {
-  if (m_user_name.empty()) return;  // nobody has logged in yet
+  if (m_user_name.empty() || !logged_in_) return;  // nobody has logged in yet
   loading_settings_ = true;
+  const std::string path = UserSettingsPath(m_exe_directory, m_user_name);
   UserSettings st;
-  if (!ReadUserSettings(UserSettingsPath(m_exe_directory, m_user_name), st)) {
+  ReadStatus status = ReadUserSettings(path, st);
+  if (status == ReadStatus::kMissing) {  // a new learner: defaults, written at once
+    settings_file_ = path;
     if (m_skin_file.empty()) LoadSkin("default.skn");
     OnDefaultSettingClick();
     loading_settings_ = false;
     SaveSettings();
     return;
   }
-  stash_ = st;  // keys this window shows nowhere are written back as read
+  if (status == ReadStatus::kUnreadable) {
+    // Defaults once, applied below like a file without keys; nothing is saved over it.
+    bool first = unreadable_reported_.count(path) == 0 && settings_file_ != path;
+    settings_file_.clear();
+    ReportUnreadableSettings(path);
+    if (first) OnDefaultSettingClick();
+  } else {
+    settings_file_ = path;
+    stash_ = st;  // keys this window shows nowhere are written back as read
+  }
   if (st.sound_1_dir) {
     m_ed_sec_sound_dir_1->setText(Q(*st.sound_1_dir));
     if (!st.sound_1_dir->empty() && st.sound_1_enabled) m_cb_sound_1->setChecked(*st.sound_1_enabled);
@@ -140,7 +170,10 @@ void TMainForm::LoadSettings() {
 }
 
 void TMainForm::SaveSettings() {
-  if (m_user_name.empty() || !DirectoryExists(JoinPath(m_exe_directory, m_user_name))) return;
+  // Only the file this run read (or created for a new learner) is written.
+  if (m_user_name.empty() || settings_file_.empty() ||
+      settings_file_ != UserSettingsPath(m_exe_directory, m_user_name))
+    return;
   if (loading_settings_) return;
   UserSettings st = stash_;
   st.sound_1_dir = S(m_ed_sec_sound_dir_1->text().trimmed());
@@ -167,19 +200,33 @@ void TMainForm::SaveSettings() {
   st.apa = m_apa_mode;
   st.show_assistant = m_show_assistant;
   st.tip_number = m_tip_number;
-  WriteUserSettings(UserSettingsPath(m_exe_directory, m_user_name), st);
+  WriteUserSettings(settings_file_, st);
 }
 
+// The word lists' last format per index file comes from, and goes back to, the
+// pattern settings file of the chosen word list.
 void TMainForm::LoadPatternSettings() {
-  if (m_user_name.empty()) return;
-  ReadPatternSettings(JoinPath(JoinPath(m_exe_directory, m_user_name), m_word_list_file + "dorvo.data"),
-                      pattern_settings_);
+  pattern_settings_file_.clear();
+  if (m_user_name.empty() || !logged_in_) return;
+  const std::string user_folder = JoinPath(m_exe_directory, m_user_name);
+  const std::string path = PatternSettingsPath(user_folder, m_word_list_file);
+  if (path.empty()) return;  // a word-list name that is a path keeps no settings
+  PatternSettings settings;
+  ReadStatus status = ReadPatternSettings(path, settings);
+  if (status == ReadStatus::kUnreadable) {
+    ReportUnreadableSettings(path);
+    return;
+  }
+  pattern_settings_file_ = path;
+  if (status == ReadStatus::kRead)
+    list_observer_->SetFormats(FormatsOfPatternSettings(settings, user_folder));
 }
 
 void TMainForm::SavePatternSettings() {
-  if (m_user_name.empty() || !DirectoryExists(JoinPath(m_exe_directory, m_user_name))) return;
-  WritePatternSettings(JoinPath(JoinPath(m_exe_directory, m_user_name), m_word_list_file + "dorvo.data"),
-                       pattern_settings_);
+  if (pattern_settings_file_.empty() || !DirectoryExists(JoinPath(m_exe_directory, m_user_name))) return;
+  WritePatternSettings(
+      pattern_settings_file_,
+      PatternSettingsOfFormats(list_observer_->GetFormats(), JoinPath(m_exe_directory, m_user_name)));
 }
 
 void TMainForm::OnDefaultSettingClick() {

@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <filesystem>
+
 #include "app/color_button.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
@@ -60,10 +62,50 @@ class SettingsPageTest : public QObject {
     auto form = StartForm();
     QVERIFY(FileExists(UserFile()));
     UserSettings st;
-    QVERIFY(ReadUserSettings(UserFile(), st));
+    QVERIFY(ReadUserSettings(UserFile(), st) == ReadStatus::kRead);
     for (int k = 0; k < kColourCount; ++k) QCOMPARE(*st.colours[size_t(k)], DefaultColour(ColourKey(k)));
     QCOMPARE(form->m_btn_key_words->WinColor(), 128);
     QCOMPARE(form->m_rv_tip->Style()->Color(3), QColor(128, 0, 0));
+  }
+
+  // A file that exists but cannot be read keeps its place: one message, defaults
+  // on screen, nothing written over it, however often the window reloads.
+  void unreadableSettingsAreLeftAloneWithOneMessage_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("settings: a folder in its place") << QStringLiteral("Ann/dorvo.data") << true;
+    QTest::newRow("settings: a read error") << QStringLiteral("Ann/dorvo.data") << false;
+    QTest::newRow("pattern settings: a read error") << QStringLiteral("Ann/Alldorvo.data") << false;
+  }
+  void unreadableSettingsAreLeftAloneWithOneMessage() {
+    QFETCH(QString, file);
+    QFETCH(bool, folder);
+    const std::string path = *install_ / file.toStdString();
+    std::filesystem::create_directories(*install_ / "Ann/Sounds");
+    if (folder)
+      std::filesystem::create_directory(path);
+    else
+      std::filesystem::create_symlink("/proc/self/mem", path);  // reading it always fails
+    auto is_untouched = [&] {
+      return folder ? std::filesystem::is_directory(path) && std::filesystem::is_empty(path)
+                    : std::filesystem::is_symlink(path);
+    };
+    auto warnings = [this] {
+      return messages_.filter(QStringLiteral("cannot be read")).filter(QStringLiteral("Warning: ")).size();
+    };
+    auto form = StartForm();
+    QVERIFY(!form->m_closing);
+    QTRY_COMPARE(warnings(), 1);
+    QVERIFY(messages_.filter(QStringLiteral("cannot be read")).first().contains(file));
+    QCOMPARE(form->m_btn_key_words->WinColor(), 128);  // the defaults are on screen
+    form->m_ud_font_size->setValue(15);                // saves the settings
+    form->FormActivate();                              // reads them again
+    QCoreApplication::processEvents();
+    QCOMPARE(form->m_ud_font_size->value(), 15);
+    form->close();
+    form.reset();
+    QCOMPARE(warnings(), 1);
+    QVERIFY(is_untouched());
   }
 
   void keywordColourFromAFileWithOnlyThatKey() {
@@ -87,7 +129,7 @@ class SettingsPageTest : public QObject {
     QCOMPARE(form->m_ud_lesson_num->value(), 2);  // only applied while the counter shows 0
     form->SaveSettings();
     UserSettings st;
-    QVERIFY(ReadUserSettings(UserFile(), st));
+    QVERIFY(ReadUserSettings(UserFile(), st) == ReadStatus::kRead);
     QCOMPARE(*st.lesson, 5);  // the larger of the counter and the lesson read
   }
 
@@ -104,7 +146,7 @@ class SettingsPageTest : public QObject {
     auto dirs = form->m_lb_vwords_1->GetSoundsDirectories();
     QVERIFY(std::find(dirs.begin(), dirs.end(), disc.path()) == dirs.end());
     UserSettings st;
-    QVERIFY(ReadUserSettings(UserFile(), st));
+    QVERIFY(ReadUserSettings(UserFile(), st) == ReadStatus::kRead);
     QCOMPARE(*st.sound_1_dir, disc.path());
     QCOMPARE(*st.sound_1_enabled, false);
 
