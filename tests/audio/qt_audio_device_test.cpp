@@ -1,6 +1,7 @@
 // The real device against the private PulseAudio server: what reaches the null
-// sink's monitor proves that words sound with their own length, ranges are exact,
-// a new sound cuts the old one and a blocking play returns after the end. Run with
+// sink's monitor proves that words sound with their own length, a range plays its own
+// samples and nothing outside it, a new sound cuts the old one, close cuts a segment,
+// and a blocking play returns after the end while the GUI thread stays free. Run with
 // SONORITH_NO_SOUND_SERVER set (and PULSE_SERVER pointing nowhere), it proves that
 // nothing hangs without sound.
 //
