@@ -73,6 +73,17 @@ bool ReadLineAt(int fd, uint64_t offset, std::string* line) {
   return false;
 }
 
+// Key without the punctuation around it (lemmas end in letters, digits or ".").
+std::string StripOuterPunctuation(const std::string& key) {
+  auto is_word_byte = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+  };
+  size_t begin = 0, end = key.size();
+  while (begin < end && !is_word_byte(key[begin])) ++begin;
+  while (end > begin && !is_word_byte(key[end - 1])) --end;
+  return key.substr(begin, end - begin);
+}
+
 std::vector<std::string_view> Tokens(std::string_view text) {
   std::vector<std::string_view> tokens;
   size_t pos = 0;
@@ -265,6 +276,12 @@ LookupResult WordNetDictionary::Result(LookupStatus status, const std::string& w
   return result;
 }
 
+bool WordNetDictionary::IsLemma(const std::string& key) const {
+  for (const Part& part : parts_)
+    if (part.present && !BaseForms(key, part).empty()) return true;
+  return false;
+}
+
 LookupResult WordNetDictionary::Lookup(const std::string& word) const {
   const std::string trimmed = TrimWord(word);
   if (state_ == DictionaryState::kNotInstalled) return Result(LookupStatus::kNotInstalled, trimmed);
@@ -272,8 +289,13 @@ LookupResult WordNetDictionary::Lookup(const std::string& word) const {
   if (trimmed.empty()) return Result(LookupStatus::kNoWord, trimmed);
   LookupResult result = Result(LookupStatus::kNotFound, trimmed);
   if (trimmed.size() > kMaxLookupWordBytes) return result;
-  const std::string key = WordNetKey(trimmed);
+  std::string key = WordNetKey(trimmed);
   if (key.empty()) return result;
+  // A word selected in running text may bring its punctuation: "dog," or "(dog)".
+  if (!IsLemma(key)) {
+    std::string bare = StripOuterPunctuation(key);
+    if (!bare.empty() && IsLemma(bare)) key = bare;
+  }
 
   for (const Part& part : parts_) {
     if (!part.present) continue;

@@ -41,6 +41,7 @@ class WordNetDictionary : public Dictionary {
   };
 
   const Part* FindPart(const std::string& file) const;
+  bool IsLemma(const std::string& key) const;
   std::vector<std::string> BaseForms(const std::string& key, const Part& part) const;
   // Adds the senses of one lemma; false when the data file does not hold what the index says.
   bool AddSenses(const Part& part, const std::string& lemma, DictionaryEntry* entry) const;
