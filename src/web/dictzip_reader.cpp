@@ -10,7 +10,7 @@
 namespace sonorith {
 namespace {
 
-constexpr size_t kCachedChunks = 4;
+constexpr size_t kCachedChunks = 8;
 constexpr uint8_t kFlagHeaderCrc = 0x02;
 constexpr uint8_t kFlagExtra = 0x04;
 constexpr uint8_t kFlagName = 0x08;
@@ -135,11 +135,12 @@ DictzipReader::Status DictzipReader::Open(const std::string& path) {
   return Status::kOk;
 }
 
-DictzipReader::Status DictzipReader::ReadChunk(size_t index, std::string* out) const {
+DictzipReader::Status DictzipReader::ReadChunk(size_t index, size_t need,
+                                               std::shared_ptr<const std::string>* out) const {
   {
     std::lock_guard<std::mutex> lock(cache_mutex_);
     for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-      if (it->first != index) continue;
+      if (it->first != index || it->second->size() < need) continue;
       cache_.splice(cache_.begin(), cache_, it);
       *out = cache_.front().second;
       return Status::kOk;
@@ -148,22 +149,31 @@ DictzipReader::Status DictzipReader::ReadChunk(size_t index, std::string* out) c
   std::string compressed;
   if (!ReadAt(fd_, chunk_offsets_[index], chunk_offsets_[index + 1] - chunk_offsets_[index], &compressed))
     return Status::kCorrupt;
-  const uint64_t expected =
+  const uint64_t chunk_size =
       std::min<uint64_t>(chunk_length_, size_ - static_cast<uint64_t>(index) * chunk_length_);
-  std::string plain(static_cast<size_t>(expected), '\0');
+  auto plain = std::make_shared<std::string>(static_cast<size_t>(std::min<uint64_t>(chunk_size, need)), '\0');
 
   z_stream stream{};
   if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return Status::kCorrupt;
   stream.next_in = reinterpret_cast<Bytef*>(compressed.data());
   stream.avail_in = static_cast<uInt>(compressed.size());
-  stream.next_out = reinterpret_cast<Bytef*>(plain.data());
-  stream.avail_out = static_cast<uInt>(plain.size());
+  stream.next_out = reinterpret_cast<Bytef*>(plain->data());
+  stream.avail_out = static_cast<uInt>(plain->size());
   int rc = inflate(&stream, Z_SYNC_FLUSH);
-  const bool ok = (rc == Z_OK || rc == Z_STREAM_END || rc == Z_BUF_ERROR) && stream.avail_out == 0;
+  bool ok = (rc == Z_OK || rc == Z_STREAM_END || rc == Z_BUF_ERROR) && stream.avail_out == 0;
+  if (ok && plain->size() == chunk_size && stream.avail_in > 0) {
+    // A whole chunk: anything more it would inflate to means the table is wrong.
+    unsigned char extra = 0;
+    stream.next_out = &extra;
+    stream.avail_out = 1;
+    rc = inflate(&stream, Z_SYNC_FLUSH);
+    ok = stream.avail_out == 1 && rc != Z_DATA_ERROR && rc != Z_MEM_ERROR;
+  }
   inflateEnd(&stream);
   if (!ok) return Status::kCorrupt;
 
   std::lock_guard<std::mutex> lock(cache_mutex_);
+  cache_.remove_if([index](const auto& cached) { return cached.first == index; });
   cache_.emplace_front(index, plain);
   if (cache_.size() > kCachedChunks) cache_.pop_back();
   *out = std::move(plain);
@@ -175,17 +185,17 @@ DictzipReader::Status DictzipReader::Read(uint64_t offset, uint64_t length, std:
   if (fd_ < 0) return Status::kMissing;
   if (offset > size_ || length > size_ - offset) return Status::kOutOfRange;
   out->reserve(static_cast<size_t>(length));
-  std::string chunk;
+  std::shared_ptr<const std::string> chunk;
   while (length > 0) {
     const size_t index = static_cast<size_t>(offset / chunk_length_);
     const size_t within = static_cast<size_t>(offset % chunk_length_);
-    Status status = ReadChunk(index, &chunk);
+    const size_t take = static_cast<size_t>(std::min<uint64_t>(length, chunk_length_ - within));
+    Status status = ReadChunk(index, within + take, &chunk);
     if (status != Status::kOk) {
       out->clear();
       return status;
     }
-    const size_t take = static_cast<size_t>(std::min<uint64_t>(length, chunk.size() - within));
-    out->append(chunk, within, take);
+    out->append(*chunk, within, take);
     offset += take;
     length -= take;
   }

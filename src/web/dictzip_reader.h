@@ -6,6 +6,7 @@
 // the file, so a damaged file is an error, never a crash or a huge allocation.
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -32,7 +33,9 @@ class DictzipReader {
   Status Read(uint64_t offset, uint64_t length, std::string* out) const;
 
  private:
-  Status ReadChunk(size_t index, std::string* out) const;
+  // At least the first need bytes of a chunk (inflating stops there: an entry near the
+  // start of a chunk does not pay for the whole chunk).
+  Status ReadChunk(size_t index, size_t need, std::shared_ptr<const std::string>* out) const;
   void Close();
 
   int fd_ = -1;
@@ -41,7 +44,7 @@ class DictzipReader {
   uint64_t size_ = 0;
 
   mutable std::mutex cache_mutex_;
-  mutable std::list<std::pair<size_t, std::string>> cache_;  // most recent first
+  mutable std::list<std::pair<size_t, std::shared_ptr<const std::string>>> cache_;  // most recent first
 };
 
 }  // namespace sonorith
