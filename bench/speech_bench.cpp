@@ -24,6 +24,18 @@ void BM_SpeakWordToFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SpeakWordToFile)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
+// The synthesis alone, without the file: the rest of the file case is the durable save
+// (write, fsync of file and folder, rename).
+void BM_SpeakWordToMemory(benchmark::State& state) {
+  sonorith::SpeechSynthesizer voice;
+  std::vector<int16_t> pcm;
+  for (auto _ : state)
+    if (voice.SynthesizeToPcm(kWords[state.range(0)], &pcm) != sonorith::SpeechStatus::kOk)
+      state.SkipWithError("synthesis failed");
+  state.SetLabel(kWords[state.range(0)]);
+}
+BENCHMARK(BM_SpeakWordToMemory)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
 void BM_EspeakCommandToFile(benchmark::State& state) {
   if (!sonorith::bench::HasProgram("/usr/bin/espeak-ng")) {
     state.SkipWithError("espeak-ng is not installed");
