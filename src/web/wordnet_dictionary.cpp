@@ -142,7 +142,7 @@ bool ParseWordNetSynset(std::string_view line, uint64_t offset, DictionarySense*
   char* end = nullptr;
   std::string count_text(tokens[3]);
   unsigned long count = std::strtoul(count_text.c_str(), &end, 16);
-  if (*end != '\0' || count == 0 || tokens.size() < 4 + 2 * count) return false;
+  if (*end != '\0' || count == 0 || count > tokens.size() || tokens.size() < 4 + 2 * count) return false;
   for (unsigned long i = 0; i < count; ++i) {
     std::string_view word = tokens[4 + 2 * i];
     // Adjectives may carry a syntactic marker: "galore(ip)".
@@ -239,8 +239,9 @@ bool WordNetDictionary::AddSenses(const Part& part, const std::string& lemma, Di
     if (tokens.size() < 4) return false;
     const size_t synsets = std::strtoul(std::string(tokens[2]).c_str(), nullptr, 10);
     const size_t pointers = std::strtoul(std::string(tokens[3]).c_str(), nullptr, 10);
+    if (synsets == 0 || synsets > tokens.size() || pointers > tokens.size()) return false;
     const size_t first_offset = 4 + pointers + 2;
-    if (synsets == 0 || first_offset + synsets != tokens.size()) return false;
+    if (first_offset + synsets != tokens.size()) return false;
     for (size_t i = first_offset; i < tokens.size(); ++i) {
       std::string offset_text(tokens[i]);
       char* end = nullptr;

@@ -152,6 +152,14 @@ TEST(WordNetDictionary, DamagedFilesCannotBeRead) {
                   d.Write("data.noun", data.substr(0, data.size() / 3));
                 },
                 true},
+           Case{"index_pointer_count_huge",
+                [](const TempDir& d) {
+                  std::string index = testing::ReadFile(d / "index.noun");
+                  size_t at = index.find("dog n 2 1");
+                  index.replace(at, 9, "dog n 2 18446744073709551614");
+                  d.Write("index.noun", index);
+                },
+                true},
            Case{"index_counts_wrong",
                 [](const TempDir& d) {
                   std::string index = testing::ReadFile(d / "index.noun");
@@ -184,9 +192,9 @@ TEST(WordNetDictionary, ParsesSynsetLines) {
   EXPECT_EQ(sense.examples,
             (std::vector<std::string>{"able to swim", "she was able to program her computer"}));
 
-  for (const char* bad :
-       {"", "00001740", "00001741 03 a 01 able 0 000 | x", "00001740 03 q 01 able 0 000 | x",
-        "00001740 03 a 05 able 0 000 | x", "00001740 03 a zz able 0 000 | x"})
+  for (const char* bad : {"", "00001740", "00001741 03 a 01 able 0 000 | x",
+                          "00001740 03 q 01 able 0 000 | x", "00001740 03 a 05 able 0 000 | x",
+                          "00001740 03 a zz able 0 000 | x", "00001740 03 a 8000000000000000 able 0 000 | x"})
     EXPECT_FALSE(ParseWordNetSynset(bad, 1740, &sense)) << bad;
 }
 
