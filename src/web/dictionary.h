@@ -35,6 +35,7 @@ struct LookupResult {
   std::string language;                  // "English", "Spanish", ...
   std::string dictionary_title;          // e.g. "WordNet", "English-Spanish FreeDict Dictionary ver. 0.3.1"
   std::vector<DictionaryEntry> entries;  // kFound: at least one
+  std::string base_form;                 // kFound for an inflected word: the form found ("houses" -> "house")
   std::vector<std::string> suggestions;  // kNotFound: headwords close to the word
   std::string message;                   // kNotInstalled / kUnreadable: a plain sentence for the learner
 };

@@ -90,9 +90,25 @@ std::shared_ptr<const Dictionary> DictionaryCatalog::Open(const std::string& lan
 LookupResult DictionaryCatalog::Lookup(const std::string& language, const std::string& word) {
   LookupResult unavailable;
   std::shared_ptr<const Dictionary> dictionary = Open(language, &unavailable);
-  if (dictionary) return dictionary->Lookup(word);
-  unavailable.word = TrimWord(word);
-  return unavailable;
+  if (!dictionary) {
+    unavailable.word = TrimWord(word);
+    return unavailable;
+  }
+  LookupResult result = dictionary->Lookup(word);
+  if (result.status != LookupStatus::kNotFound || language == "English") return result;
+  // Bilingual dictionaries list base forms only: "houses" is found as "house", with the
+  // English morphology of WordNet when it is installed.
+  LookupResult no_english;
+  auto english = std::dynamic_pointer_cast<const WordNetDictionary>(Open("English", &no_english));
+  if (!english) return result;
+  for (const std::string& base : english->BaseFormsOfWord(word)) {
+    LookupResult found = dictionary->Lookup(base);
+    if (found.status != LookupStatus::kFound) continue;
+    found.word = result.word;
+    found.base_form = base;
+    return found;
+  }
+  return result;
 }
 
 std::vector<std::string> DictionaryCatalog::WordsStartingWith(const std::string& language,

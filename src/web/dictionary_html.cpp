@@ -69,6 +69,9 @@ std::string RenderLookupHtml(const LookupResult& result, std::string_view word_l
     html += "<p class=\"source\">" + HtmlEscape(result.dictionary_title) + "</p>\n";
   switch (result.status) {
     case LookupStatus::kFound:
+      if (!result.base_form.empty())
+        html += "<p class=\"base-form\">Shown for the base form &ldquo;" + HtmlEscape(result.base_form) +
+                "&rdquo;.</p>\n";
       for (const DictionaryEntry& entry : result.entries) RenderEntry(entry, word_link_base, html);
       break;
     case LookupStatus::kNotFound:

@@ -277,6 +277,20 @@ LookupResult WordNetDictionary::Result(LookupStatus status, const std::string& w
   return result;
 }
 
+std::vector<std::string> WordNetDictionary::BaseFormsOfWord(const std::string& word) const {
+  std::vector<std::string> forms;
+  const std::string trimmed = TrimWord(word);
+  if (state_ != DictionaryState::kReady || trimmed.size() > kMaxLookupWordBytes) return forms;
+  const std::string key = StripOuterPunctuation(WordNetKey(trimmed));
+  for (const Part& part : parts_) {
+    if (!part.present) continue;
+    for (const std::string& lemma : BaseForms(key, part))
+      if (lemma != key && std::find(forms.begin(), forms.end(), Display(lemma)) == forms.end())
+        forms.push_back(Display(lemma));
+  }
+  return forms;
+}
+
 bool WordNetDictionary::IsLemma(const std::string& key) const {
   for (const Part& part : parts_)
     if (part.present && !BaseForms(key, part).empty()) return true;

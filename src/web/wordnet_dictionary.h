@@ -29,6 +29,9 @@ class WordNetDictionary : public Dictionary {
   // ("noun", "verb", "adj", "adv"), the key itself first when it is one; only lemmas the
   // index holds.
   std::vector<std::string> BaseForms(const std::string& key, const std::string& part) const;
+  // The base forms of a word as a learner writes it, over all parts of speech, other
+  // than the word itself ("Houses" -> "house"; "ran" -> "run"), with blanks for "_".
+  std::vector<std::string> BaseFormsOfWord(const std::string& word) const;
 
  private:
   struct Part {

@@ -54,6 +54,38 @@ TEST(DictionaryCatalog, LooksUpByLanguage) {
   EXPECT_TRUE(catalog.WordsStartingWith("Korean", "d", 5).empty());
 }
 
+TEST(DictionaryCatalog, InflectedWordsFoundByTheirBaseForm) {
+  TempDir wordnet, dictd;
+  testing::WordNetFixture db;
+  db.AddSynset("noun", {"house"}, "a dwelling");
+  db.AddSynset("verb", {"run"}, "move fast");
+  db.AddException("verb", "ran run");
+  db.Write(wordnet);
+  testing::FreedictFixture french = French();
+  french.entries.push_back({"run", "run\ncourir\n"});
+  french.Write(dictd, "freedict-eng-fra");
+  DictionaryCatalog catalog(wordnet.path(), dictd.path());
+
+  struct Case {
+    const char* word;
+    LookupStatus status;
+    std::string base_form;
+    std::string translation;
+  };
+  for (const Case& c : std::vector<Case>{{"Houses", LookupStatus::kFound, "house", "maison"},
+                                         {"ran", LookupStatus::kFound, "run", "courir"},
+                                         {"house", LookupStatus::kFound, "", "maison"},
+                                         {"dogs", LookupStatus::kNotFound, "", ""}}) {  // not in WordNet
+    LookupResult result = catalog.Lookup("French", c.word);
+    EXPECT_EQ(result.status, c.status) << c.word;
+    EXPECT_EQ(result.word, c.word);
+    EXPECT_EQ(result.base_form, c.base_form) << c.word;
+    if (c.status == LookupStatus::kFound) {
+      EXPECT_EQ(result.entries.at(0).senses.at(0).definition, c.translation);
+    }
+  }
+}
+
 TEST(DictionaryCatalog, PackageInstalledLaterIsFound) {
   TempDir wordnet, dictd;
   DictionaryCatalog catalog(wordnet.path(), dictd.path());

@@ -47,6 +47,10 @@ TEST(DictionaryHtml, FreedictEntryKeepsItsLines) {
   EXPECT_TRUE(Has(html, "<span class=\"annotation\">/dɒg/ &lt;n&gt;</span>"));
   EXPECT_TRUE(Has(html, "<div class=\"line\">I.  &lt;N&gt; 1.  pies</div>"));
   EXPECT_TRUE(Has(html, "<div class=\"line\"> 2.  [samiec]  pies</div>"));
+  EXPECT_FALSE(Has(html, "base form"));
+  result.word = "dogs";
+  result.base_form = "dog";
+  EXPECT_TRUE(Has(RenderLookupHtml(result), "Shown for the base form &ldquo;dog&rdquo;."));
   EXPECT_FALSE(Has(html, "<ol"));
 }
 
