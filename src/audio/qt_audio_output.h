@@ -41,6 +41,7 @@ class QtAudioOutput : public QObject {
 
  public Q_SLOTS:
   // Opens a stream on the device (closing any open one); a null device means none.
+  // Emits Opened either way.
   void Open(const QAudioDevice& device);
   void Close();
   // Starts feeding a resting stream (resuming it if suspended) at once.
@@ -51,10 +52,13 @@ class QtAudioOutput : public QObject {
   void RaiseThreadPriority();
 
  Q_SIGNALS:
+  // Open has finished: live tells whether a stream is open now.
+  void Opened(bool live);
   // The stream failed (the sound server went away); the owner may try another device.
   void Lost();
 
  private:
+  void OpenStream(const QAudioDevice& device);
   void Feed();
   bool Busy() const;
   void Rest();

@@ -2,15 +2,16 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 
 namespace sonorith {
 namespace {
 
 class RealSleeper : public Sleeper {
  public:
-  void SleepSeconds(int seconds) override {
-    if (seconds > 0) std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  bool SleepSeconds(int seconds, const StopCondition& stop) override {
+    std::unique_lock<std::mutex> lock(stop.mutex);
+    if (seconds <= 0) return !stop.stopped();
+    return !stop.wake.wait_for(lock, std::chrono::seconds(seconds), stop.stopped);
   }
 };
 
