@@ -6,7 +6,7 @@
 namespace sonorith {
 namespace {
 
-class RealSleeper : public Sleeper {
+class WaitingSleeper : public Sleeper {
  public:
   bool SleepSeconds(int seconds, const StopCondition& stop) override {
     std::unique_lock<std::mutex> lock(stop.mutex);
@@ -15,7 +15,7 @@ class RealSleeper : public Sleeper {
   }
 };
 
-RealSleeper g_real;
+WaitingSleeper g_real;
 std::atomic<Sleeper*> g_sleeper{nullptr};
 
 }  // namespace
@@ -24,6 +24,8 @@ Sleeper& Sleep() {
   Sleeper* s = g_sleeper.load();
   return s ? *s : g_real;
 }
+
+Sleeper& RealSleeper() { return g_real; }
 
 Sleeper* SetSleeper(Sleeper* sleeper) { return g_sleeper.exchange(sleeper); }
 

@@ -28,6 +28,8 @@ class Sleeper {
 
 // The installed sleeper, or the real one.
 Sleeper& Sleep();
+// The sleeper that really waits, whatever is installed.
+Sleeper& RealSleeper();
 // Installs a sleeper (nullptr: the real one); returns the previous one.
 Sleeper* SetSleeper(Sleeper* sleeper);
 

@@ -32,18 +32,14 @@ class FakeAudioDevice : public AudioDevice {
 
   bool PlaySound(const std::string& path) override { return Record("PlaySound " + path); }
   bool SndPlaySound(const std::string& path, bool async) override {
+    if (!async) BeforeStart(path);
     Record(std::string("SndPlaySound ") + (async ? "async " : "sync ") + path);
     if (!async) HoldWhileAsked();
     return true;
   }
   // Logged as a blocking SndPlaySound, and only when the gate admits it.
   bool SndPlaySoundIf(const std::string& path, PlayGate& gate) override {
-    std::function<void(const std::string&)> before;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      before = before_start_;
-    }
-    if (before) before(path);
+    BeforeStart(path);
     const std::string entry = "SndPlaySound sync " + path;
     if (!gate.Admit([&] { Log(entry); })) return false;
     RunHook(entry);
@@ -109,8 +105,9 @@ class FakeAudioDevice : public AudioDevice {
     std::lock_guard<std::mutex> lock(mutex_);
     on_call_ = std::move(hook);
   }
-  // Runs when a gated blocking play has opened its file, before the gate is asked.
-  void BeforeGatedStart(std::function<void(const std::string&)> hook) {
+  // Runs when a blocking play has "opened" its file, before the sound starts (for a
+  // gated play: before the gate is asked), with the path, on the calling thread.
+  void BeforeBlockingPlay(std::function<void(const std::string&)> hook) {
     std::lock_guard<std::mutex> lock(mutex_);
     before_start_ = std::move(hook);
   }
@@ -135,6 +132,14 @@ class FakeAudioDevice : public AudioDevice {
   }
 
  private:
+  void BeforeStart(const std::string& path) {
+    std::function<void(const std::string&)> hook;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      hook = before_start_;
+    }
+    if (hook) hook(path);
+  }
   void Log(const std::string& entry) {
     std::lock_guard<std::mutex> lock(mutex_);
     static const std::string kSync = "SndPlaySound sync ";
@@ -220,6 +225,33 @@ class FakeSleeper : public Sleeper {
   mutable std::mutex mutex_;
   std::vector<int> sleeps_;
   std::function<void(int)> on_sleep_;
+  Sleeper* previous_ = nullptr;
+};
+
+// Pauses for real (so only a stop ends a long one early) and lets a test wait until
+// a pause has begun.
+class RealPauses : public Sleeper {
+ public:
+  RealPauses() { previous_ = SetSleeper(this); }
+  ~RealPauses() override { SetSleeper(previous_); }
+  bool SleepSeconds(int seconds, const StopCondition& stop) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++begun_;
+    }
+    begun_changed_.notify_all();
+    return RealSleeper().SleepSeconds(seconds, stop);
+  }
+  // Waits until count pauses have begun.
+  void WaitForPauses(int count) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    begun_changed_.wait(lock, [&] { return begun_ >= count; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable begun_changed_;
+  int begun_ = 0;
   Sleeper* previous_ = nullptr;
 };
 
