@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "support/sink_monitor.h"
 
 using sonorith::QtAudioDevice;
+using sonorith::QtAudioOutput;
 using sonorith::testing::SinkMonitor;
 
 namespace {
@@ -28,6 +31,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // The null sink sleeps up to two seconds when no stream has asked for low latency, so a
 // first stream may stall that long: play a moment of silence until it is really heard.
 bool WarmUp(QtAudioDevice& device, const std::string& silence) {
+  if (!QTest::qWaitFor([&] { return device.HasOutput(); }, 5000)) return false;  // opened off this thread
   int64_t before = device.engine().heard_frames();
   device.PlaySound(silence);
   auto rate = device.Format().rate;
@@ -71,8 +75,8 @@ class QtAudioDeviceTest : public QObject {
   void wordIsAudibleWithItsLength() {
     if (!HaveServer()) QSKIP("no sound server");
     QtAudioDevice device;
-    QVERIFY(device.HasOutput());
     QVERIFY(WarmUp(device, silence_));
+    QVERIFY(device.HasOutput());
     SinkMonitor monitor;
     QVERIFY(monitor.Start());
     QVERIFY(device.PlaySound(word_));
@@ -222,6 +226,41 @@ class QtAudioDeviceTest : public QObject {
     device.StopSound();
     for (auto& t : threads) t.join();
     QVERIFY(device.HasOutput());
+  }
+
+  // The output is opened on the audio thread, which reports back: while that thread is
+  // busy, looking for an output again returns at once, and the output opens once the
+  // thread is free.
+  void openingTheOutputNeverWaitsForTheAudioThread() {
+    if (!HaveServer()) QSKIP("no sound server");
+    QtAudioDevice device;
+    QVERIFY(QTest::qWaitFor([&] { return device.HasOutput(); }, 5000));
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool busy = false, release = false;
+    QMetaObject::invokeMethod(device.output(), &QtAudioOutput::Close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        device.output(),
+        [&] {
+          std::unique_lock<std::mutex> lock(mutex);
+          busy = true;
+          changed.notify_all();
+          changed.wait(lock, [&] { return release; });
+        },
+        Qt::QueuedConnection);
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      changed.wait(lock, [&] { return busy; });
+    }
+    QVERIFY(!device.HasOutput());
+    device.OpenDefaultOutput();  // the audio thread is held: waiting for it would never end
+    QVERIFY(!device.HasOutput());
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      release = true;
+    }
+    changed.notify_all();
+    QVERIFY(QTest::qWaitFor([&] { return device.HasOutput(); }, 5000));
   }
 
   void destroyingTheDeviceReleasesABlockedCaller() {
