@@ -65,9 +65,7 @@ void QtAudioDevice::OpenDefaultOutput() {
     return;
   }
   opening_ = true;
-  QtAudioOutput* output = output_;
-  QMetaObject::invokeMethod(
-      output, [output, device] { output->Open(device); }, Qt::QueuedConnection);
+  output_->RequestOpen(device);
 }
 
 void QtAudioDevice::OnOpened(bool live) {
@@ -82,11 +80,7 @@ bool QtAudioDevice::HasOutput() const { return output_->IsLive(); }
 
 bool QtAudioDevice::IsOutputSuspended() const { return output_->IsSuspended(); }
 
-void QtAudioDevice::SetIdleSuspendMs(int ms) {
-  QtAudioOutput* output = output_;
-  QMetaObject::invokeMethod(
-      output, [output, ms] { output->SetIdleSuspendMs(ms); }, Qt::QueuedConnection);
-}
+void QtAudioDevice::SetIdleSuspendMs(int ms) { output_->RequestIdleSuspendMs(ms); }
 
 void QtAudioDevice::WakeOutput() {
   if (output_->IsResting()) QMetaObject::invokeMethod(output_, &QtAudioOutput::Wake, Qt::QueuedConnection);

@@ -35,6 +35,30 @@ QAudioFormat QtAudioOutput::ChooseFormat(const QAudioDevice& device) {
   return format;
 }
 
+void QtAudioOutput::RequestOpen(const QAudioDevice& device) {
+  {
+    std::lock_guard<std::mutex> lock(request_mutex_);
+    requested_device_ = device;
+  }
+  QMetaObject::invokeMethod(this, &QtAudioOutput::OpenRequested, Qt::QueuedConnection);
+}
+
+void QtAudioOutput::OpenRequested() {
+  QAudioDevice device;
+  {
+    std::lock_guard<std::mutex> lock(request_mutex_);
+    device = requested_device_;
+  }
+  Open(device);
+}
+
+void QtAudioOutput::RequestIdleSuspendMs(int ms) {
+  requested_idle_ms_.store(ms);
+  QMetaObject::invokeMethod(this, &QtAudioOutput::IdleSuspendRequested, Qt::QueuedConnection);
+}
+
+void QtAudioOutput::IdleSuspendRequested() { SetIdleSuspendMs(requested_idle_ms_.load()); }
+
 void QtAudioOutput::Open(const QAudioDevice& device) {
   OpenStream(device);
   Q_EMIT Opened(live_.load());

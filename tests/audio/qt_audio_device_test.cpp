@@ -46,6 +46,36 @@ double HeardSeconds(const std::vector<int16_t>& recorded) {
 
 }  // namespace
 
+// Keeps the thread it lives on busy until released.
+class Holder : public QObject {
+  Q_OBJECT
+ public:
+  void WaitUntilHolding() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return holding_; });
+  }
+  void Release() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      released_ = true;
+    }
+    changed_.notify_all();
+  }
+ public Q_SLOTS:
+  void Hold() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    holding_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return released_; });
+    moveToThread(qApp->thread());  // back to its owner before the audio thread ends
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool holding_ = false, released_ = false;
+};
+
 class QtAudioDeviceTest : public QObject {
   Q_OBJECT
  private:
@@ -74,6 +104,7 @@ class QtAudioDeviceTest : public QObject {
 
   void wordIsAudibleWithItsLength() {
     if (!HaveServer()) QSKIP("no sound server");
+    if (!SinkMonitor::Usable()) QSKIP("no recording of the sink in this build");
     QtAudioDevice device;
     QVERIFY(WarmUp(device, silence_));
     QVERIFY(device.HasOutput());
@@ -107,6 +138,7 @@ class QtAudioDeviceTest : public QObject {
 
   void rangePlaysExactlyItsSamples() {
     if (!HaveServer()) QSKIP("no sound server");
+    if (!SinkMonitor::Usable()) QSKIP("no recording of the sink in this build");
     QtAudioDevice device;
     QVERIFY(WarmUp(device, silence_));
     SinkMonitor monitor;
@@ -126,6 +158,7 @@ class QtAudioDeviceTest : public QObject {
 
   void newSoundCutsTheOldOne() {
     if (!HaveServer()) QSKIP("no sound server");
+    if (!SinkMonitor::Usable()) QSKIP("no recording of the sink in this build");
     QtAudioDevice device;
     QVERIFY(WarmUp(device, silence_));
     SinkMonitor monitor;
@@ -153,6 +186,7 @@ class QtAudioDeviceTest : public QObject {
 
   void suspendedOutputWakesForTheNextSound() {
     if (!HaveServer()) QSKIP("no sound server");
+    if (!SinkMonitor::Usable()) QSKIP("no recording of the sink in this build");
     QtAudioDevice device;
     QVERIFY(WarmUp(device, silence_));
     device.SetIdleSuspendMs(100);
@@ -233,33 +267,17 @@ class QtAudioDeviceTest : public QObject {
   // thread is free.
   void openingTheOutputNeverWaitsForTheAudioThread() {
     if (!HaveServer()) QSKIP("no sound server");
+    Holder holder;  // made before the device's thread starts
     QtAudioDevice device;
     QVERIFY(QTest::qWaitFor([&] { return device.HasOutput(); }, 5000));
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool busy = false, release = false;
+    holder.moveToThread(device.output()->thread());
     QMetaObject::invokeMethod(device.output(), &QtAudioOutput::Close, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(
-        device.output(),
-        [&] {
-          std::unique_lock<std::mutex> lock(mutex);
-          busy = true;
-          changed.notify_all();
-          changed.wait(lock, [&] { return release; });
-        },
-        Qt::QueuedConnection);
-    {
-      std::unique_lock<std::mutex> lock(mutex);
-      changed.wait(lock, [&] { return busy; });
-    }
+    QMetaObject::invokeMethod(&holder, &Holder::Hold, Qt::QueuedConnection);
+    holder.WaitUntilHolding();
     QVERIFY(!device.HasOutput());
     device.OpenDefaultOutput();  // the audio thread is held: waiting for it would never end
     QVERIFY(!device.HasOutput());
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      release = true;
-    }
-    changed.notify_all();
+    holder.Release();
     QVERIFY(QTest::qWaitFor([&] { return device.HasOutput(); }, 5000));
   }
 
