@@ -94,6 +94,9 @@ class SignallingDevice : public sonorith::AudioDevice {
     played.notify_all();
     return true;
   }
+  bool SndPlaySoundIf(const std::string& path, sonorith::PlayGate& gate) override {
+    return gate.Admit([] {}) && SndPlaySound(path, false);
+  }
   void StopSound() override {}
   int SendString(const std::string&) override { return 0; }
   void WaitForPlays(int count) {
