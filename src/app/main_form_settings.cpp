@@ -412,15 +412,7 @@ void TMainForm::SoundDirectoriesBuilt(const SoundDirectoryList& list) {
     bool similar = box == m_lb_similar_vwords || box == m_lb_similar_cwords;
     box->CheckFileExist(check && !similar);
   }
-  if (sounds_handed_) {
-    RefreshWordLists();
-  } else if (check) {
-    // Lists filled before the first sounds arrived show words without a sound: list them
-    // again, each with the pattern it shows.
-    for (TWordsListBox* box : LessonLists())
-      if (!box->GetLastIdxFile().empty())
-        box->ListWords(box->GetLastIdxFile(), box->GetCurrentFormat(), false, box->GetGrouped());
-  }
+  if (sounds_handed_) RefreshWordLists();  // the start-up's lists are not listed again
   sounds_handed_ = true;
   if (field_changed) {
     // A directory found on a disc is saved at once, even in the middle of a load.
