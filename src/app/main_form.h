@@ -474,7 +474,7 @@ class TMainForm : public QMainWindow {
   int lesson_read_ = 0;
   bool loading_settings_ = false;
   bool sound_detection_done_ = false;
-  bool sounds_handed_ = false;  // the lists have had sound directories once
+  bool sounds_handed_ = false;                               // the lists have had sound directories once
   std::unique_ptr<SoundDirectoryScanner::Disk> sound_disk_;  // handed to the scanner
   std::unique_ptr<SoundDirectoryScanner> sound_scanner_;
   bool farewell_shown_ = false;
