@@ -9,8 +9,8 @@
 #include "app/legend_form.h"
 #include "app/main_form.h"
 #include "app/main_form_observer.h"
-#include "app/message_dialog.h"
 #include "audio/audio_device.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidgetAction>
 
-#include "app/message_dialog.h"
+#include "ui/qt_text.h"
 #include "wordlists/client_broadcast.h"
 #include "wordlists/copy_word_file.h"
 #include "wordlists/list_box_menu.h"

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include "app/message_dialog.h"
+#include "ui/qt_text.h"
 #include "wordlists/list_box_thread.h"
 #include "wordlists/sound_sequence.h"
 #include "wordlists/words_list_drawing.h"
