@@ -254,7 +254,7 @@ void TMainForm::ConnectSettingsPage() {
   connect(m_ed_sec_sound_dir_2, &QLineEdit::editingFinished, this, &TMainForm::OnSoundSource2Exit);
   connect(m_cb_sound_1, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
   connect(m_cb_sound_2, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
-  connect(m_cb_selected_words_only, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
+  connect(m_cb_selected_words_only, &QCheckBox::clicked, this, &TMainForm::SelectedWordOnlyOnClick);
   connect(m_ud_word_max, &QSpinBox::valueChanged, this, &TMainForm::m_ed_word_maxminChange);
   connect(m_ud_word_min, &QSpinBox::valueChanged, this, &TMainForm::m_ed_word_maxminChange);
   for (QSpinBox* counter : {m_ud_repetition, m_ud_vowel_repetition, m_ud_interval})
@@ -358,6 +358,7 @@ void TMainForm::OnSoundSource2Exit() {
 
 void TMainForm::OnSoundCheckClick() {
   if (loading_settings_) return;
+  LearnWordsAboveOnlyFollowsSoundBoxes();
   ApplySoundDirectories(CurrentSoundRequests());
   SaveSettings();
 }
@@ -418,6 +419,7 @@ void TMainForm::m_ed_word_maxminChange() {
   }
   for (TWordsListBox* box : {m_lwb_all_words, m_lwb_selected_words, m_lwb_review_words, m_lb_alphabet})
     box->SetWordMaxMinLength(max, min);
+  if (selected_letter_) FillListInBackground(m_lb_alphabet, S(selected_letter_->Caption()), "", false, true);
 }
 
 }  // namespace sonorith
