@@ -2,6 +2,7 @@
 // the buttons between the lists, the learning list, the date range and the
 // word-list file buttons), the review panel at the right of the lower pane
 // (reading note and review list), and the learning status in the toolbar.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +130,7 @@ QWidget* TMainForm::BuildFindPage() {
   m_cb_date_range = Named(new QComboBox(range), "m_cb_date_range");
   m_cb_date_range->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   m_cb_date_range->setMinimumContentsLength(12);
+  m_cb_date_range->view()->setMinimumWidth(400);
   m_rd_specific_dates =
       Named(new QRadioButton(QStringLiteral("Specific dates:"), range), "m_rd_specific_dates");
   m_rd_specific_dates->setToolTip(QStringLiteral("List the words added between the two dates"));
@@ -216,6 +218,7 @@ QWidget* TMainForm::BuildReviewPanel(QWidget* parent) {
   m_cb_review_words->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   m_cb_review_words->setMinimumContentsLength(8);
   m_cb_review_words->setToolTip(QStringLiteral("Which words to review"));
+  m_cb_review_words->view()->setMinimumWidth(400);  // the labels in full when it opens
   layout->addWidget(m_cb_review_words);
   m_lwb_review_words = new TWordsListBox(QStringLiteral("m_lwb_review_words"), review);
   m_lwb_review_words->setToolTip(QStringLiteral("The words to review today"));
@@ -278,8 +281,11 @@ void TMainForm::AddLearningStatusControls(QToolBar* bar) {
   Sayit1->setObjectName(QStringLiteral("Sayit1"));
   Sayitandaddit1 = m_pm_say_the_word->addAction(QStringLiteral("Say it and add it"));
   Sayitandaddit1->setObjectName(QStringLiteral("Sayitandaddit1"));
-  m_sb_say_the_word->setMenu(m_pm_say_the_word);
-  m_sb_say_the_word->setPopupMode(QToolButton::MenuButtonPopup);
+  // A right click on "Say it" offers "Say it and add it" too.
+  m_sb_say_the_word->setToolTip(QStringLiteral("Say the word (right-click: say it and add it)"));
+  m_sb_say_the_word->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_sb_say_the_word, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { m_pm_say_the_word->popup(m_sb_say_the_word->mapToGlobal(at)); });
 }
 
 }  // namespace sonorith
