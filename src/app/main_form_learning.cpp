@@ -203,9 +203,11 @@ void TMainForm::RefreshLearningLists(std::function<void()> then) {
   const std::string pattern = S(m_ed_words_pattern->text());
   const std::string mask = pattern.empty() ? std::string("*.wav") : SearchMask(pattern);
   records_jobs_->Run(
-      [learning, review, mask] {
-        learning->ListDirectoryWords(mask, false, false);
-        review->ListDirectoryWords("*.wav", false, false);
+      [learning, review, mask, directories] {
+        // One reading of the folder, with the files' dates, serves both lists.
+        const auto listings = WordList::ReadListedDirectories(directories, "*.wav", true);
+        learning->ListDirectoryWordsFrom(mask, listings);
+        review->ListDirectoryWordsFrom("*.wav", listings);
       },
       [this, then = std::move(then)] {
         m_btn_play_3->setEnabled(m_lwb_review_words->ItemCount() > 0);

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "utils/file_names.h"
 #include "wordlists/date_time.h"
 #include "wordlists/observers.h"
 #include "wordlists/sound_lookup.h"
@@ -61,6 +62,19 @@ class WordList {
   // the last, filtered by the list-by type: 0 all, 1 file dates within SetDates
   // (whole days, inclusive), 2 files 0, 1, 2, 5, 15, 30 or 60 days old.
   void ListDirectoryWords(const std::string& mask, bool play = true, bool grouped = false);
+  // The files of the directories a directory listing reads (every sound
+  // directory but the last), with their times when asked for.
+  struct DirectoryFiles {
+    std::string directory;
+    std::vector<FileTime> files;
+  };
+  static std::vector<DirectoryFiles> ReadListedDirectories(const std::vector<std::string>& sound_directories,
+                                                           const std::string& mask, bool with_times);
+  // ListDirectoryWords from files already read (with times, for list-by types 1
+  // and 2), so that two lists of one folder share one reading of it; mask picks
+  // among them.
+  void ListDirectoryWordsFrom(const std::string& mask, const std::vector<DirectoryFiles>& listings,
+                              bool grouped = false);
   // Writes items, set-aside entries, other lines and the lines this list does
   // not use (outside the length limits or the filter words, bad marks) to the
   // file, atomically, and last a final line the file had without a line feed,

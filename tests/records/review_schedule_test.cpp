@@ -103,6 +103,22 @@ TEST_F(LearningFolderDays, EachLabelListsItsDays) {
   }
 }
 
+TEST_F(LearningFolderDays, OneReadingOfTheFolderServesBothLists) {
+  for (int ago : {0, 1, 3, 5, 9}) AddWordsOfDay(ago);
+  const auto listings = WordList::ReadListedDirectories({learning_.path(), sounds_.path()}, "*.wav", true);
+  ASSERT_EQ(listings.size(), 1u);  // the last directory is never listed
+  WordList review;
+  review.SetListByType(kListForReview);
+  const DateRangeChoice week = DateRangeOfLabel("last 7 days", TodayDateTime());
+  list_.SetListByType(week.mode);
+  list_.SetDates(week.start, week.end);
+  list_.ListDirectoryWordsFrom("d?a.wav", listings);  // the learning list's own mask
+  review.ListDirectoryWordsFrom("*.wav", listings);
+  EXPECT_EQ(list_.Items(), (std::vector<std::string>{"d0a.wav", "d1a.wav", "d3a.wav", "d5a.wav"}));
+  EXPECT_EQ(review.Items(),
+            (std::vector<std::string>{"d0a.wav", "d0b.wav", "d1a.wav", "d1b.wav", "d5a.wav", "d5b.wav"}));
+}
+
 TEST_F(LearningFolderDays, ReAddingAWordDatesItToday) {
   // Added 12 days ago: due on no day near now; added again: due today.
   TempDir install;
