@@ -119,6 +119,31 @@ TEST_F(LearningFolderDays, OneReadingOfTheFolderServesBothLists) {
             (std::vector<std::string>{"d0a.wav", "d0b.wav", "d1a.wav", "d1b.wav", "d5a.wav", "d5b.wav"}));
 }
 
+TEST_F(LearningFolderDays, WordsDatedFarInThePastOrFutureAreNeverDue) {
+  struct Dated {
+    const char* name;
+    std::time_t when;
+  };
+  const Dated files[] = {
+      {"ancient.wav", LocalTime(1850, 3, 1, 12, 0)},
+      {"epoch.wav", 0},
+      {"future.wav", LocalTime(2200, 1, 1, 12, 0)},
+      {"tomorrow.wav", LocalTime(2024, 4, 21, 0, 0)},
+  };
+  for (const auto& f : files) ASSERT_TRUE(SetFileModificationTime(learning_.Write(f.name, "RIFF"), f.when));
+  list_.SetListByType(kListForReview);
+  list_.ListDirectoryWords("*.wav");
+  EXPECT_EQ(list_.ItemCount(), 0);
+  const DateRangeChoice sixty = DateRangeOfLabel("last 60 days", TodayDateTime());
+  list_.SetListByType(sixty.mode);
+  list_.SetDates(sixty.start, sixty.end);
+  list_.ListDirectoryWords("*.wav");
+  EXPECT_EQ(list_.ItemCount(), 0);
+  list_.SetListByType(kListAll);
+  list_.ListDirectoryWords("*.wav");
+  EXPECT_EQ(list_.ItemCount(), 4);
+}
+
 TEST_F(LearningFolderDays, ReAddingAWordDatesItToday) {
   // Added 12 days ago: due on no day near now; added again: due today.
   TempDir install;
