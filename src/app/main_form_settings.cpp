@@ -302,6 +302,7 @@ void TMainForm::OnDisplayHiddenWordsCheck() {
   if (m_legend_form)
     m_legend_form->m_cb_display_hidden_words->setChecked(m_cb_display_hidden_words->isChecked());
   RefreshWordLists();
+  OnSearchWordsClick();
   if (!loading_settings_) SaveSettings();
 }
 
