@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "content/lesson_slots.h"
 #include "content/rule_keys.h"
 #include "records/learning_list.h"
+#include "records/reading_notes.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,8 +34,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
@@ -44,6 +48,7 @@ class QToolButton;
 
 namespace sonorith {
 
+class BackgroundQueue;
 class ContentTables;
 class MainFormObserver;
 class TCppWebBrowser;
@@ -188,6 +193,102 @@ class TMainForm : public QMainWindow {
   QDateEdit* m_start_date;
   QDateEdit* m_end_date;
   QCheckBox* m_cb_selected_words_only;
+
+  // ==== The learner's records: learning list, review list, reading notes and the
+  // Find page (main_form_learning.cpp, main_form_find.cpp, main_form_records_layout.cpp).
+  QToolButton* m_btn_play_1;
+  QToolButton* m_btn_stop_1;
+  QToolButton* m_sb_copy_files;
+  QToolButton* m_sb_delete_selected_words;
+  QToolButton* m_sb_compare_words;
+  QToolButton* m_btn_play_2;
+  QToolButton* m_btn_stop_2;
+  QRadioButton* m_rb_date_range;
+  QRadioButton* m_rd_specific_dates;
+  QPushButton* m_btn_save_sound_names;
+  QPushButton* m_btn_edit_learning_list;
+  QToolButton* m_sb_add_the_word;
+  QToolButton* m_sb_add_the_word_2;
+  QToolButton* m_sb_add_the_word_3;
+  QToolButton* m_sb_remove_the_word;
+  QToolButton* m_sb_remove_the_word_3;
+  QLabel* m_lbl_add_info;
+  QLabel* m_st_phonetic_alphabet;
+  QToolButton* m_btn_play_3;
+  QToolButton* m_btn_stop_3;
+  QToolButton* SpeedButton4;
+  QToolButton* m_sb_pre_date;
+  QToolButton* m_sb_nxt_date;
+  QMenu* m_pm_say_the_word;
+  QAction* Sayit1;
+  QAction* Sayitandaddit1;
+
+  // Learning list and review list (main_form_learning.cpp).
+  bool AddWordFileToLearningList(const std::string& name);
+  void RefreshLearningLists(std::function<void()> then = {});
+  void UpdateLearningStatus();
+  void SaveReadingNote();
+  void m_sb_add_the_wordClick(std::function<void()> then = {});
+  void m_sb_remove_the_wordClick();
+  void SelectedWordsClick();
+  void SelectedWordsDblClick();
+  void DeleteSelectedWordsOnClick();
+  void Play2Click();
+  void Stop2Click();
+  void m_lwb_review_wordsClick();
+  void Play3Click();
+  void Stop3Click();
+  void m_cb_date_rangeChange();
+  void m_rb_date_rangeClick();
+  void m_cb_review_wordsChange();
+  void m_rd_specific_datesClick();
+  void m_start_dateChange();
+  void m_end_dateCloseUp();
+  void m_btn_save_sound_namesClick();
+  void m_btn_edit_learning_listClick();
+  void m_date_reading_noteChange();
+  void m_sb_pre_dateClick();
+  void m_sb_nxt_dateClick();
+  void m_memo_readingExit();
+  // Keys of the learning and review lists, and of the search results; true when used.
+  bool m_lwb_selected_wordsKeyDown(TWordsListBox* list, int key, Qt::KeyboardModifiers modifiers);
+  bool m_lwb_all_wordsKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  // Digit keys of the learner's lists, kept for the mistakes editor; true when used.
+  bool OnLearnerListDigitKey(TWordsListBox* list, int digit);
+  // Find page (main_form_find.cpp).
+  void OnSearchWordsClick(std::function<void()> then = {});
+  void AllWordOnClick();
+  void AllWordDblClick();
+  void Play1Click();
+  void Stop1Click();
+  void CopyFileOnClick();
+  void CompareWordsOnClick();
+  void SelectedWordOnlyOnClick();
+  void m_ed_wordKeyUp(int key);
+  void m_sb_say_the_wordClick(std::function<void()> then = {});
+  void Sayitandaddit1Click();
+  // Waits until the learner's lists are listed and their follow-up work is done.
+  void WaitForLearnerRecords();
+  bool DownloadTipShown() const { return download_tip_on_; }
+
+ private:
+  QWidget* BuildReviewPanel(QWidget* parent);
+  void AddLearningStatusControls(QToolBar* bar);
+  void ConnectLearnerRecords();
+  // At the end of the start-up: the learner's lists, and the note of the day shown.
+  void StartLearnerRecords();
+  std::string LearningDirectory() const;
+  void ApplyDateRangeLabel(TWordsListBox* list, const QString& label);
+  void OpenReadingNote();
+  void ResumeStudyPlayer();
+  void LearnWordsAboveOnlyFollowsSoundBoxes();
+  void SetCurrentWord(const std::string& word);
+  std::unique_ptr<BackgroundQueue> records_jobs_;
+  ReadingNoteBook reading_notes_;
+  bool download_tip_on_ = true;
+
+ public:
+  // ==== end of the learner's records
 
   // ---- Settings page ---------------------------------------------------------
   QWidget* m_tb_settings;
@@ -374,7 +475,6 @@ class TMainForm : public QMainWindow {
 
   void AddCurrentWordToLearningList();
   SoundSearch CurrentSoundSearch() const;
-  void RefreshLearningLists();
   void SaveIPAData();
   void SaveAPAData();
   std::string TranscriptionPath(const std::string& name) const;

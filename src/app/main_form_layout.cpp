@@ -122,6 +122,7 @@ void TMainForm::BuildToolbar() {
   m_sb_edit_script = ToolButton(bar, "m_sb_edit_script", QStringLiteral("Script"),
                                 QStringLiteral("Edit the transcription of the current word"));
   bar->addWidget(m_sb_edit_script);
+  AddLearningStatusControls(bar);
   bar->addSeparator();
 
   bar->addWidget(new QLabel(QStringLiteral(" Words x"), bar));
@@ -331,31 +332,7 @@ QWidget* TMainForm::BuildLowerPane() {
   browsers_layout->addWidget(m_pl_ads);
   layout->addWidget(browsers, 1);
 
-  // The narrow review panel at the right edge: the reading note above the review list.
-  auto* review = new QWidget(lower);
-  review->setFixedWidth(170);
-  auto* review_layout = new QVBoxLayout(review);
-  review_layout->setContentsMargins(0, 0, 0, 0);
-  review_layout->setSpacing(2);
-  m_pl_reading_note = Named(new QWidget(review), "m_pl_reading_note");
-  auto* note_layout = new QVBoxLayout(m_pl_reading_note);
-  note_layout->setContentsMargins(0, 0, 0, 0);
-  m_date_reading_note = Named(new QDateEdit(QDate::currentDate(), m_pl_reading_note), "m_date_reading_note");
-  m_date_reading_note->setCalendarPopup(true);
-  m_memo_reading = Named(new QPlainTextEdit(m_pl_reading_note), "m_memo_reading");
-  m_memo_reading->setPlaceholderText(QStringLiteral("Reading notes"));
-  note_layout->addWidget(m_date_reading_note);
-  note_layout->addWidget(m_memo_reading, 1);
-  m_pl_reading_note->hide();
-  review_layout->addWidget(m_pl_reading_note, 1);
-  auto* review_title = new QLabel(QStringLiteral("Words to review"), review);
-  review_title->setAlignment(Qt::AlignCenter);
-  review_layout->addWidget(review_title);
-  m_cb_review_words = Named(new QComboBox(review), "m_cb_review_words");
-  review_layout->addWidget(m_cb_review_words);
-  m_lwb_review_words = new TWordsListBox(QStringLiteral("m_lwb_review_words"), review);
-  review_layout->addWidget(m_lwb_review_words, 2);
-  layout->addWidget(review);
+  layout->addWidget(BuildReviewPanel(lower));
 
   m_stats_browser = new TCppWebBrowser(QStringLiteral("m_stats_browser"), lower);
   m_stats_browser->hide();

@@ -334,6 +334,7 @@ void TMainForm::PlayWord(TWordsListBox* list) {
   prerecorded_path_ = list->GetPlayedWordPath();
   my_recording_path_ = JoinPath(JoinPath(m_exe_directory, m_user_name), word + ".wav");
   m_pl_current_word->setText(Q(word));
+  UpdateLearningStatus();
   if (m_legend_form) m_legend_form->m_cb_save_as_the_word->setText(QStringLiteral("Save as ") + Q(word));
   // 11. Similar words of a new word.
   if (word == previous || !(vowel_page || consonant_page)) return;

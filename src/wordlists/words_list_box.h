@@ -127,6 +127,8 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
  Q_SIGNALS:
   // The learner picked an item: a click, or a key that moves the selection or finds a word.
   void itemClicked(int index);
+  // The learner double-clicked an item (which the first click already picked).
+  void itemDoubleClicked(int index);
   // Esc: stop every playing sound and list.
   void stopAllPlayingRequested();
   // The mouse moved over the list: the hint to show (empty for an empty list).
@@ -137,6 +139,7 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -157,6 +160,8 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
   // Moves the selection by delta items (or to an absolute index) and reports it as a pick.
   void MoveSelection(int delta);
   void SelectAndReport(int index);
+  // Ctrl+click toggles one item, Shift+click selects up to it (multiple selection).
+  void ExtendSelection(int index, bool range);
   void FindWordDialog(const QString& letter);
   int TopIndex() const;
 
