@@ -272,6 +272,9 @@ class TMainForm : public QMainWindow {
   // Reads the file of the role into the table (not cleared first).
   void ReadRoleMistakes(bool teacher);
   void SelectOnlyInLearningList(const std::string& item);
+  // A key let go in the search results while editing: the item is selected alone in
+  // the learning list, and its record shown when it is there.
+  void OnSearchResultKeyUp();
   void ReportMistakesFile(const std::string& path, bool unreadable);
   std::array<bool, 7> mistake_flags_{};  // the flags of the record shown
   std::string mistakes_word_;

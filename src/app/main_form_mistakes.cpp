@@ -114,13 +114,19 @@ void TMainForm::ConnectMistakesAndExport() {
     }
     return false;
   });
-  // The digit keys of the learning list and the search results.
+  // The digit keys of the learning list and the search results; any key let go
+  // in the search results brings its item's record and learning-list entry along.
   for (TWordsListBox* list : {m_lwb_selected_words, m_lwb_all_words}) {
     new EventTap(mistakes_taps_.get(), list, [this, list](QEvent* e) {
-      if (e->type() != QEvent::KeyPress) return false;
+      if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+      if (!m_cb_edit_mistakes->isChecked()) return false;
       auto* key = static_cast<QKeyEvent*>(e);
+      if (e->type() == QEvent::KeyRelease) {
+        if (list == m_lwb_all_words && !key->isAutoRepeat()) OnSearchResultKeyUp();
+        return false;
+      }
       const int digit = MistakeDigit(key);
-      if (digit == 0 || !m_cb_edit_mistakes->isChecked()) return false;
+      if (digit == 0) return false;
       // A key held down inverts its kind once, not with every repeat.
       return key->isAutoRepeat() || OnMistakeDigitKey(list, digit);
     });
@@ -265,6 +271,13 @@ bool TMainForm::OnMistakeDigitKey(TWordsListBox* list, int digit) {
   m_mistake_boxes[kind]->setChecked(mistake_flags_[kind]);
   SaveMistakes();
   return true;
+}
+
+void TMainForm::OnSearchResultKeyUp() {
+  const std::string item = m_lwb_all_words->ItemText(m_lwb_all_words->SelectedIndex());
+  SelectOnlyInLearningList(item);
+  if (!item.empty() && m_lwb_selected_words->SelectedText() == item)
+    ShowWordMistakes(m_lwb_selected_words, item);
 }
 
 void TMainForm::ApplyTeacherMistakes(const std::string& word, const std::string& mistake_text) {

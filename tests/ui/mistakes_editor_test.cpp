@@ -322,6 +322,18 @@ class MistakesEditorTest : public QObject {
     SendKey(results, Qt::Key_4);
     QCOMPARE(form_->m_student_mistakes.at("cake"), std::string("0,1,0,1,0,0,0,\"\""));
     QCOMPARE(learning->SelectedIndex(), -1);
+
+    // Any key let go there brings the item's learning-list entry and record along.
+    Select(results, "cat.wav");
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(results, &up);
+    QCOMPARE(learning->SelectedText(), std::string("cat.wav"));
+    QCOMPARE(form_->MistakesWord(), std::string("cat"));
+    Select(results, "late.wav");  // not in the learning list: its selection goes, the record stays
+    QApplication::sendEvent(results, &up);
+    QCOMPARE(learning->SelectedIndex(), -1);
+    QCOMPARE(form_->MistakesWord(), std::string("cat"));
+    QCOMPARE(ReadFile(StudentFile()).find("cat,"), std::string::npos);  // nothing saved by looking
   }
 
   void aDigitInTheLearningList() {
