@@ -100,6 +100,7 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   // 8. Mistakes role and diagram source start on their first items.
   m_cb_mistake->setCurrentIndex(0);
   m_cb_wave_form_source->setCurrentIndex(0);
+  ConnectMistakesAndExport();
   // 9. Tabs not offered yet; the date-range lists start on "all time".
   auto hide_tab = [](QTabWidget* tabs, QWidget* page) { tabs->setTabVisible(tabs->indexOf(page), false); };
   hide_tab(m_pg_web_browsers, m_ts_server_info);
@@ -314,11 +315,6 @@ void TMainForm::CopyColoursToLegend() {
     p.setColor(QPalette::WindowText, m_btn_sample_words->Color());
     label->setPalette(p);
   }
-}
-
-void TMainForm::ReadStudentMistakes() {
-  m_student_mistakes.clear();
-  ReadMistakeFile(MistakeFilePath(m_exe_directory, m_user_name, MistakeRole::kStudent), m_student_mistakes);
 }
 
 void TMainForm::LoadWebResourceButtons() {

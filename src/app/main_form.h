@@ -340,6 +340,60 @@ class TMainForm : public QMainWindow {
   TClickableLabel* m_pl_lable_IPA;
   QLabel* m_pl_IPA_pronunciation;
 
+  // ==== Mistakes editor and playlist export (main_form_mistakes.cpp, main_form_export.cpp)
+  QCheckBox* m_cb_edit_mistakes;
+  QWidget* m_pl_mistakes;  // the seven boxes and the comment, enabled while editing
+  QPlainTextEdit* m_mm_mistake;
+  QToolButton* SpeedButton1;  // the hidden export button of the web toolbar
+
+  // Stores the record of the boxes and the memo for the word the editor shows
+  // and rewrites the file of the role.
+  void SaveMistakes();
+  // Shows the word's record; from the search results, the word is also selected
+  // (alone) in the learning list.
+  void ShowWordMistakes(TWordsListBox* list, const std::string& word);
+  // Shows the record of the word (a file name such as cat.wav stands for cat).
+  void LoadMistakeControls(const std::string& word);
+  void m_cb_mistakeChange();
+  void m_cb_edit_mistakesClick();
+  void m_cb_mistakesClick();
+  // A digit 1 to 7 pressed in a word list while "Edit Mistakes" is checked:
+  // shows the record of the list's item and inverts that kind of mistake, once.
+  // True when the key was used.
+  bool OnMistakeDigitKey(TWordsListBox* list, int digit);
+  // A teacher's record of a word arrived (the command "mistakes_edited_by_teacher").
+  void ApplyTeacherMistakes(const std::string& word, const std::string& mistake_text);
+  // Exports the active list as "sample.xml" in the current folder.
+  void SpeedButton1Click();
+  // Exports the list to a file the learner chooses ("Export as Playlist...").
+  void ExportPlaylistAs(TWordsListBox* list);
+  // Exports the list to path; an error message and false when it cannot be written.
+  bool ExportPlaylist(TWordsListBox* list, const std::string& path);
+  // The word whose record the editor shows (empty before the first).
+  const std::string& MistakesWord() const { return mistakes_word_; }
+
+ private:
+  QWidget* BuildMistakesTab(QWidget* parent);
+  void ConnectMistakesAndExport();
+  void ConnectPlaylistExport();
+  // Reads the file of the role into the table (not cleared first).
+  void ReadRoleMistakes(bool teacher);
+  void SelectOnlyInLearningList(const std::string& item);
+  // A key let go in the search results while editing: the item is selected alone in
+  // the learning list, and its record shown when it is there.
+  void OnSearchResultKeyUp();
+  void ReportMistakesFile(const std::string& path, bool unreadable);
+  std::array<bool, 7> mistake_flags_{};  // the flags of the record shown
+  std::string mistakes_word_;
+  bool mistakes_shown_ = false;                        // a word's record (or none) has been shown
+  bool displaying_mistakes_ = false;                   // the editor is being filled: saves send no command
+  ReadStatus mistakes_status_ = ReadStatus::kMissing;  // of the role's file
+  std::set<std::string> mistakes_reported_;
+  std::unique_ptr<QObject> mistakes_taps_;  // event taps, gone before the widgets
+
+ public:
+  // ==== end of the mistakes editor and playlist export
+
   // ---- lower pane ------------------------------------------------------------
   QTabWidget* m_pg_web_browsers;
   QWidget* m_ts_online_tutorial;

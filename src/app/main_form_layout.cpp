@@ -200,28 +200,7 @@ QWidget* TMainForm::BuildExtrasPane() {
   tip_layout->addWidget(m_rv_tip, 1);
   m_pc_extras->addTab(m_ts_tip, QStringLiteral("Tip"));
 
-  m_ts_mistakes = Named(new QWidget(m_pc_extras), "m_ts_mistakes");
-  auto* mistakes = new QVBoxLayout(m_ts_mistakes);
-  mistakes->setContentsMargins(4, 4, 4, 4);
-  mistakes->setSpacing(1);
-  m_cb_mistake = Named(new QComboBox(m_ts_mistakes), "m_cb_mistake");
-  m_cb_mistake->addItems({QStringLiteral("Student"), QStringLiteral("Teacher")});
-  mistakes->addWidget(m_cb_mistake);
-  static const char* kMistakeCaptions[] = {"&1. Vowels",
-                                           "&2. Consonants",
-                                           "&3. Endings with Voice/Voiceless",
-                                           "&4. Adding Extra Sounds",
-                                           "&5. Missing Sounds",
-                                           "&6. Wrong Stress",
-                                           "&7. I don't Know"};
-  for (int i = 0; i < 7; ++i) {
-    auto* box = new QCheckBox(QString::fromLatin1(kMistakeCaptions[i]), m_ts_mistakes);
-    box->setObjectName(QStringLiteral("m_cb_mistake_%1").arg(i + 1));
-    m_mistake_boxes[static_cast<size_t>(i)] = box;
-    mistakes->addWidget(box);
-  }
-  mistakes->addStretch();
-  m_pc_extras->addTab(m_ts_mistakes, QStringLiteral("Mistakes Editor"));
+  m_pc_extras->addTab(BuildMistakesTab(m_pc_extras), QStringLiteral("Mistakes Editor"));
 
   m_ts_list_menu = Named(new QWidget(m_pc_extras), "m_ts_list_menu");
   auto* helper = new QVBoxLayout(m_ts_list_menu);

@@ -336,6 +336,7 @@ void TMainForm::PlayWord(TWordsListBox* list) {
   m_pl_current_word->setText(Q(word));
   UpdateLearningStatus();
   if (m_legend_form) m_legend_form->m_cb_save_as_the_word->setText(QStringLiteral("Save as ") + Q(word));
+  ShowWordMistakes(list, current_word_);
   // 11. Similar words of a new word.
   if (word == previous || !(vowel_page || consonant_page)) return;
   TWordsListBox* similar_list = vowel_page ? m_lb_similar_vwords : m_lb_similar_cwords;

@@ -101,6 +101,8 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
   void RunMenuCommand(MenuCommand command, const QString& caption);
   // "Add the word" to the learner's own sound folder.
   void CopyingFile();
+  // Offers "Export as Playlist..." in the menu; choosing it emits exportPlaylistRequested.
+  void SetPlaylistExport(bool on) { playlist_export_ = on; }
   // Students of a teacher's server get the list's commands; none by default.
   void SetServerSocket(ServerSocket* socket, int max_clients);
   void SendClientCommand(const std::string& text);
@@ -133,6 +135,8 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
   void stopAllPlayingRequested();
   // The mouse moved over the list: the hint to show (empty for an empty list).
   void mouseMoveHint(const QString& text);
+  // The menu's "Export as Playlist..." was chosen.
+  void exportPlaylistRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -182,6 +186,7 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
   ServerSocket* server_socket_ = nullptr;
   int max_clients_ = 0;
   unsigned restart_generation_ = 0;
+  bool playlist_export_ = false;
 };
 
 }  // namespace sonorith
