@@ -253,8 +253,6 @@ class TMainForm : public QMainWindow {
   // Keys of the learning and review lists, and of the search results; true when used.
   bool m_lwb_selected_wordsKeyDown(TWordsListBox* list, int key, Qt::KeyboardModifiers modifiers);
   bool m_lwb_all_wordsKeyDown(int key, Qt::KeyboardModifiers modifiers);
-  // Digit keys of the learner's lists, kept for the mistakes editor; true when used.
-  bool OnLearnerListDigitKey(TWordsListBox* list, int digit);
   // Find page (main_form_find.cpp).
   void OnSearchWordsClick(std::function<void()> then = {});
   void AllWordOnClick();

@@ -1,13 +1,13 @@
 // The export of a word list as a playlist file: the hidden toolbar button writes
 // "sample.xml" in the current folder; each word list's menu asks where.
 #include <QDir>
-#include <QFileDialog>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/main_form.h"
 #include "records/learning_list.h"
 #include "records/playlist_export.h"
+#include "ui/file_dialogs.h"
 #include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
@@ -35,15 +35,14 @@ void TMainForm::SpeedButton1Click() {
 void TMainForm::ExportPlaylistAs(TWordsListBox* list) {
   std::string folder = JoinPath(m_exe_directory, m_user_name);
   if (m_user_name.empty() || !DirectoryExists(folder)) folder = m_exe_directory;
-  QFileDialog dialog(this, QStringLiteral("Export as Playlist"), Q(folder),
-                     QStringLiteral("Playlist (*.xml);;All files (*)"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(QStringLiteral("xml"));
-  dialog.selectFile(QDir(Q(folder)).filePath(QStringLiteral("sample.xml")));
-  if (ExecModal(this, &dialog) != QDialog::Accepted) return;
-  const QString path = dialog.selectedFiles().value(0);
+  FileDialogRequest request;
+  request.save = true;
+  request.caption = QStringLiteral("Export as Playlist");
+  request.directory = Q(folder);
+  request.file_name = QStringLiteral("sample.xml");
+  request.filter = QStringLiteral("Playlist (*.xml)");
+  request.default_suffix = QStringLiteral("xml");
+  const QString path = PickFile(this, request);
   if (path.isEmpty()) return;
   if (ExportPlaylist(list, S(path)))
     ShowMessageDialog(this, QStringLiteral("Information"),

@@ -24,12 +24,12 @@
 
 #include "app/background_queue.h"
 #include "app/event_hook.h"
-#include "app/file_dialogs.h"
 #include "app/main_form.h"
 #include "records/external_editor.h"
 #include "records/find_search.h"
 #include "records/review_schedule.h"
 #include "records/word_list_file.h"
+#include "ui/file_dialogs.h"
 #include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/date_time.h"
@@ -319,8 +319,6 @@ void TMainForm::Stop3Click() {
 
 // ---- keys ------------------------------------------------------------------------
 
-bool TMainForm::OnLearnerListDigitKey(TWordsListBox* /*list*/, int /*digit*/) { return false; }
-
 bool TMainForm::m_lwb_selected_wordsKeyDown(TWordsListBox* list, int key, Qt::KeyboardModifiers modifiers) {
   const bool ctrl = modifiers & Qt::ControlModifier;
   switch (key) {
@@ -347,7 +345,6 @@ bool TMainForm::m_lwb_selected_wordsKeyDown(TWordsListBox* list, int key, Qt::Ke
       m_sb_stop_playing_soundsClick();
       return true;
     default:
-      if (key >= Qt::Key_1 && key <= Qt::Key_7 && !ctrl) return OnLearnerListDigitKey(list, key - Qt::Key_0);
       return false;
   }
 }

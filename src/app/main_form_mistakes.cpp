@@ -291,6 +291,7 @@ void TMainForm::ApplyTeacherMistakes(const std::string& word, const std::string&
   }
   m_cb_mistakeChange();
   m_student_mistakes[MistakeWordOf(word)] = mistake_text;
+  UpdateLearningStatus();
   LoadMistakeControls(current_word_);
   SaveMistakes();
 }

@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/file_dialogs.h"
+#include "ui/file_dialogs.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
 #include "records/reading_notes.h"

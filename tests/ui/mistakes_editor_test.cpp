@@ -20,6 +20,7 @@
 #include "records/mistake_file.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "ui/file_dialogs.h"
 #include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
@@ -50,7 +51,7 @@ class MistakesEditorTest : public QObject {
   QString previous_folder_;
   QStringList messages_;
   // The file a save dialog chooses (given the dialog as it opened); empty cancels.
-  std::function<QString(QFileDialog*)> save_as_;
+  std::function<QString(const QString& offered)> save_as_;
   std::unique_ptr<FakeAudioDevice> audio_;
   std::unique_ptr<TMainForm> form_;
 
@@ -129,13 +130,10 @@ class MistakesEditorTest : public QObject {
         login->OnClickOk();
         return login->result();
       }
-      if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-        const QString chosen = save_as_ ? save_as_(files) : QString();
-        if (chosen.isEmpty()) return int(QDialog::Rejected);
-        files->selectFile(chosen);
-        return int(QDialog::Accepted);
-      }
       return int(QDialog::Accepted);
+    });
+    SetFileDialogInterceptor([this](const FileDialogRequest& request) {
+      return save_as_ ? save_as_(QDir(request.directory).filePath(request.file_name)) : QString();
     });
     previous_folder_ = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(work_.path()));
@@ -439,8 +437,8 @@ class MistakesEditorTest : public QObject {
     QCOMPARE(item->text(), QStringLiteral("Export as Playlist..."));
     const QString target = QString::fromStdString(work_ / "mine.xml");
     QString offered;
-    save_as_ = [&](QFileDialog* dialog) {
-      offered = dialog->selectedFiles().value(0);
+    save_as_ = [&](const QString& path) {
+      offered = path;
       return target;
     };
     item->trigger();
@@ -453,7 +451,7 @@ class MistakesEditorTest : public QObject {
     // Cancelled: nothing.
     std::filesystem::remove(work_ / "mine.xml");
     messages_.clear();
-    save_as_ = [](QFileDialog*) { return QString(); };
+    save_as_ = [](const QString&) { return QString(); };
     item->trigger();
     QVERIFY(!FileExists(work_ / "mine.xml"));
     QCOMPARE(messages_, QStringList());
