@@ -1,0 +1,51 @@
+#pragma once
+// Measuring the scorer on an evaluation set: how often it ranks "A said" above "B said"
+// against the model A (side by side with the plain baseline), and how far the model's
+// breaks, carried onto "A said", land from where eSpeak put the phoneme boundaries.
+#include <string>
+#include <vector>
+
+#include "feedback/evaluation/evaluation_set.h"
+#include "feedback/pronunciation_scorer.h"
+
+namespace sonorith::evaluation {
+
+struct Accuracy {
+  int right = 0;
+  int total = 0;
+  double Percent() const { return total > 0 ? 100.0 * right / total : 0.0; }
+  void Add(bool ok) { right += ok ? 1 : 0, ++total; }
+};
+
+struct RankingFigures {
+  Accuracy all, vowels, consonants;
+  void Add(bool vowel, bool ok) { all.Add(ok), (vowel ? vowels : consonants).Add(ok); }
+};
+
+struct BoundaryFigures {
+  int count = 0;
+  double mean_ms = 0.0;
+  double median_ms = 0.0;
+  double p90_ms = 0.0;
+  double within_30ms_percent = 0.0;
+};
+
+struct EvaluationReport {
+  int trials = 0;
+  RankingFigures scorer;
+  RankingFigures baseline;
+  BoundaryFigures boundaries;
+  std::vector<std::string> scorer_misses;  // "model A: A said x, B said y" of the wrong rankings
+};
+
+// The model's breaks for the boundary measurement: the start of its second phoneme and
+// of its last one (the consonant-vowel-consonant cut of most lesson words).
+BreakPositions PhonemeBreaks(const std::vector<PhonemeStart>& phonemes);
+
+EvaluationReport EvaluateScorer(const std::vector<EvaluationTrial>& trials,
+                                const ScorerSettings& settings = ScorerSettings());
+
+// The figures as a few lines of text.
+std::string FormatReport(const EvaluationReport& report);
+
+}  // namespace sonorith::evaluation

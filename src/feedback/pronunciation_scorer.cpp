@@ -1,0 +1,203 @@
+#include "feedback/pronunciation_scorer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "feedback/time_warping.h"
+
+namespace sonorith {
+
+const char* const kVerdictModelUnusable = "the model sound cannot be used";
+const char* const kVerdictRecordingUnreadable = "the recording cannot be read";
+const char* const kVerdictNothingHeard = "nothing was heard";
+const char* const kVerdictTooLoud = "too loud";
+const char* const kVerdictTooLong = "much longer than the model";
+const char* const kVerdictTooShort = "much shorter than the model";
+
+namespace {
+
+// The window of steps with the highest mean cost: its first step.
+size_t WorstWindow(const std::vector<WarpStep>& steps, size_t window, double& worst) {
+  worst = 0.0;
+  if (steps.empty()) return 0;
+  window = std::min(window, steps.size());
+  double sum = 0.0;
+  for (size_t k = 0; k < window; ++k) sum += steps[k].cost;
+  size_t best = 0;
+  double best_sum = sum;
+  for (size_t k = window; k < steps.size(); ++k) {
+    sum += steps[k].cost - steps[k - window].cost;
+    if (sum > best_sum) best_sum = sum, best = k + 1 - window;
+  }
+  worst = best_sum / static_cast<double>(window);
+  return best;
+}
+
+SoundContour ContourOf(const SpeechAnalysis& sound) {
+  SoundContour contour;
+  contour.pitch_hz = sound.pitch_hz;
+  contour.loudness_db = sound.loudness_db;
+  contour.speech = sound.speech;
+  return contour;
+}
+
+ScoreResult Refused(ScoreResult result, ScoreStatus status, const char* verdict) {
+  result.status = status;
+  result.verdict = verdict;
+  return result;
+}
+
+}  // namespace
+
+PronunciationScorer::PronunciationScorer(ScorerSettings settings) : settings_(std::move(settings)) {
+  if (settings_.warps.empty()) settings_.warps.push_back(1.0);
+  settings_.worst_frames = std::max(1, settings_.worst_frames);
+}
+
+SpeechAnalysis PronunciationScorer::Analyze(const AnalysisAudio& audio) {
+  SpeechAnalysis sound;
+  sound.source = audio.source;
+  sound.clipped_samples = audio.clipped_samples;
+  sound.cut = audio.cut;
+  sound.spectra = features_.Spectra(audio.samples);
+  sound.loudness_db = SpeechFeatures::Loudness(audio.samples);
+  sound.pitch_hz = features_.Pitch(audio.samples);
+  sound.speech = FindSpeech(sound.loudness_db);
+  return sound;
+}
+
+FeatureMatrix PronunciationScorer::Describe(const SpeechAnalysis& sound, double warp) {
+  const FeatureMatrix mfcc = features_.Mfcc(sound.spectra, warp);
+  const FrameSpan span = sound.speech;
+  const int dims = kMfccCoefficients - 1 + (settings_.loudness_weight > 0.0f ? 1 : 0);
+  FeatureMatrix out(span.size(), dims);
+  // c0 is the frame's level, which says more about the microphone than the sound.
+  std::vector<double> mean(kMfccCoefficients, 0.0);
+  if (settings_.remove_mean) {
+    for (int f = span.begin; f < span.end; ++f)
+      for (int d = 1; d < kMfccCoefficients; ++d) mean[static_cast<size_t>(d)] += mfcc.Frame(f)[d];
+    for (double& m : mean) m /= std::max(1, span.size());
+  }
+  float loudest = kSilenceDb;
+  for (int f = span.begin; f < span.end; ++f) loudest = std::max(loudest, sound.loudness_db[static_cast<size_t>(f)]);
+  for (int f = span.begin; f < span.end; ++f) {
+    float* row = out.Frame(f - span.begin);
+    for (int d = 1; d < kMfccCoefficients; ++d)
+      row[d - 1] = static_cast<float>(mfcc.Frame(f)[d] - mean[static_cast<size_t>(d)]);
+    if (settings_.loudness_weight > 0.0f) {
+      const float relative = std::max(-40.0f, sound.loudness_db[static_cast<size_t>(f)] - loudest);
+      row[dims - 1] = settings_.loudness_weight * relative / 10.0f;
+    }
+  }
+  return out;
+}
+
+ScoreResult PronunciationScorer::Score(const SpeechAnalysis& model, const SpeechAnalysis& recording,
+                                       const BreakPositions& model_breaks) {
+  ScoreResult result;
+  result.model_contour = ContourOf(model);
+  result.recording_contour = ContourOf(recording);
+  if (model.speech.empty()) return Refused(std::move(result), ScoreStatus::kModelUnusable, kVerdictModelUnusable);
+  if (recording.speech.empty())
+    return Refused(std::move(result), ScoreStatus::kNothingHeard, kVerdictNothingHeard);
+  const double speech_source_frames =
+      static_cast<double>(recording.speech.size()) * kFrameHop * recording.source.rate / kAnalysisRate;
+  if (static_cast<double>(recording.clipped_samples) > kMaxClippedShare * speech_source_frames)
+    return Refused(std::move(result), ScoreStatus::kTooLoud, kVerdictTooLoud);
+  const double ratio = static_cast<double>(recording.speech.size()) / model.speech.size();
+  if (recording.cut || ratio > kMaxLengthRatio)
+    return Refused(std::move(result), ScoreStatus::kTooLong, kVerdictTooLong);
+  if (ratio * kMaxLengthRatio < 1.0) return Refused(std::move(result), ScoreStatus::kTooShort, kVerdictTooShort);
+
+  // The learner's filter bank stretched to each warp; the closest one is the voice's.
+  const FeatureMatrix model_features = Describe(model, 1.0);
+  WarpPath best_path;
+  double best = std::numeric_limits<double>::infinity();
+  for (double warp : settings_.warps) {
+    const WarpPath path = WarpSequences(EuclideanCosts(model_features, Describe(recording, warp)), settings_.band);
+    if (path.empty()) continue;
+    double worst = 0.0;
+    WorstWindow(path.steps, static_cast<size_t>(settings_.worst_frames), worst);
+    const double distance = path.mean_cost + settings_.worst_weight * worst;
+    if (distance < best) best = distance, best_path = path;
+  }
+  if (best_path.empty()) return Refused(std::move(result), ScoreStatus::kModelUnusable, kVerdictModelUnusable);
+
+  result.status = ScoreStatus::kScored;
+  result.distance = best;
+  result.score = ScoreOfDistance(best);
+  result.verdict = VerdictOfScore(result.score);
+
+  // The parts of the word and the one that differs most.
+  const auto& steps = best_path.steps;
+  const std::vector<SampleRange> parts = WordParts(model_breaks, model.source.frames);
+  for (size_t p = 0; p < parts.size() && p < result.part_distances.size(); ++p) {
+    const int first = FrameOfSample(model.source.ToAnalysis(parts[p].begin)) - model.speech.begin;
+    const int last = FrameOfSample(model.source.ToAnalysis(parts[p].end)) - model.speech.begin;
+    double sum = 0.0;
+    int count = 0;
+    for (const WarpStep& step : steps)
+      if (step.model >= first && step.model < last) sum += step.cost, ++count;
+    result.part_distances[p] = count > 0 ? sum / count : 0.0;
+    if (result.worst_part < 0 || result.part_distances[p] > result.part_distances[static_cast<size_t>(result.worst_part)])
+      result.worst_part = static_cast<int>(p);
+  }
+  double worst = 0.0;
+  const size_t window = std::min(steps.size(), static_cast<size_t>(settings_.worst_frames));
+  const size_t start = WorstWindow(steps, window, worst);
+  auto range = [](int first_frame, int last_frame, int offset, const SourceFormat& source) {
+    return SampleRange{source.ToSource(SampleOfFrame(first_frame + offset) - kFrameHop / 2),
+                       source.ToSource(SampleOfFrame(last_frame + offset) + kFrameHop / 2)};
+  };
+  int model_lo = steps[start].model, model_hi = model_lo, rec_lo = steps[start].learner, rec_hi = rec_lo;
+  for (size_t k = start; k < start + window; ++k) {
+    model_lo = std::min(model_lo, steps[k].model), model_hi = std::max(model_hi, steps[k].model);
+    rec_lo = std::min(rec_lo, steps[k].learner), rec_hi = std::max(rec_hi, steps[k].learner);
+  }
+  result.worst_in_model = range(model_lo, model_hi, model.speech.begin, model.source);
+  result.worst_in_recording = range(rec_lo, rec_hi, recording.speech.begin, recording.source);
+
+  // Breaks and the common time axis.
+  const FrameMapping mapping(best_path, model.speech, recording.speech);
+  result.recording_breaks = CarryBreaks(model_breaks, mapping, model.source, recording.source);
+  result.recording_time_on_model.resize(recording.loudness_db.size());
+  for (size_t j = 0; j < result.recording_time_on_model.size(); ++j)
+    result.recording_time_on_model[j] =
+        std::max(0.0, mapping.ModelFrameOf(static_cast<double>(j))) * SoundContour::kFrameSeconds;
+  return result;
+}
+
+ScoreResult PronunciationScorer::Score(const AnalysisAudio& model, const AnalysisAudio& recording,
+                                       const BreakPositions& model_breaks) {
+  return Score(Analyze(model), Analyze(recording), model_breaks);
+}
+
+ScoreResult ScoreRecordingFiles(const std::string& model_path, const std::string& recording_path,
+                                const BreakPositions& model_breaks) {
+  ScoreResult result;
+  AnalysisAudio model, recording;
+  if (LoadAnalysisAudio(model_path, kMaxRecordingSeconds, model) != 0)
+    return Refused(std::move(result), ScoreStatus::kModelUnusable, kVerdictModelUnusable);
+  if (LoadAnalysisAudio(recording_path, kMaxRecordingSeconds, recording) != 0)
+    return Refused(std::move(result), ScoreStatus::kRecordingUnreadable, kVerdictRecordingUnreadable);
+  PronunciationScorer scorer;
+  return scorer.Score(model, recording, model_breaks);
+}
+
+int ScoreOfDistance(double distance) {
+  // Calibrated on synthetic voices: the same word said by another voice lands near 80,
+  // the other word of a minimal pair near 40.
+  constexpr double kMidpoint = 10.0, kSpread = 2.0;
+  const double score = 100.0 / (1.0 + std::exp((distance - kMidpoint) / kSpread));
+  return static_cast<int>(std::lround(std::clamp(score, 0.0, 100.0)));
+}
+
+std::string VerdictOfScore(int score) {
+  if (score >= 85) return "very close to the model";
+  if (score >= 70) return "close to the model";
+  if (score >= 50) return "some sounds differ";
+  return "quite different from the model";
+}
+
+}  // namespace sonorith
