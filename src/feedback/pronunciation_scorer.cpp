@@ -50,8 +50,10 @@ ScoreResult Refused(ScoreResult result, ScoreStatus status, const char* verdict)
 
 }  // namespace
 
-PronunciationScorer::PronunciationScorer(ScorerSettings settings) : settings_(std::move(settings)) {
+PronunciationScorer::PronunciationScorer(ScorerSettings settings)
+    : settings_(std::move(settings)), features_(settings_.mel) {
   if (settings_.warps.empty()) settings_.warps.push_back(1.0);
+  settings_.cepstra = std::clamp(settings_.cepstra, 1, kMfccCoefficients - 1);
   settings_.worst_frames = std::max(1, settings_.worst_frames);
 }
 
@@ -70,24 +72,25 @@ SpeechAnalysis PronunciationScorer::Analyze(const AnalysisAudio& audio) {
 FeatureMatrix PronunciationScorer::Describe(const SpeechAnalysis& sound, double warp) {
   const FeatureMatrix mfcc = features_.Mfcc(sound.spectra, warp);
   const FrameSpan span = sound.speech;
-  const int dims = kMfccCoefficients - 1 + (settings_.loudness_weight > 0.0f ? 1 : 0);
-  FeatureMatrix out(span.size(), dims);
+  const int cepstra = settings_.cepstra;
+  const bool deltas = settings_.delta_weight > 0.0f;
+  FeatureMatrix out(span.size(), cepstra * (deltas ? 2 : 1));
   // c0 is the frame's level, which says more about the microphone than the sound.
   std::vector<double> mean(kMfccCoefficients, 0.0);
   if (settings_.remove_mean) {
     for (int f = span.begin; f < span.end; ++f)
-      for (int d = 1; d < kMfccCoefficients; ++d) mean[static_cast<size_t>(d)] += mfcc.Frame(f)[d];
+      for (int d = 1; d <= cepstra; ++d) mean[static_cast<size_t>(d)] += mfcc.Frame(f)[d];
     for (double& m : mean) m /= std::max(1, span.size());
   }
-  float loudest = kSilenceDb;
-  for (int f = span.begin; f < span.end; ++f) loudest = std::max(loudest, sound.loudness_db[static_cast<size_t>(f)]);
   for (int f = span.begin; f < span.end; ++f) {
     float* row = out.Frame(f - span.begin);
-    for (int d = 1; d < kMfccCoefficients; ++d)
+    for (int d = 1; d <= cepstra; ++d)
       row[d - 1] = static_cast<float>(mfcc.Frame(f)[d] - mean[static_cast<size_t>(d)]);
-    if (settings_.loudness_weight > 0.0f) {
-      const float relative = std::max(-40.0f, sound.loudness_db[static_cast<size_t>(f)] - loudest);
-      row[dims - 1] = settings_.loudness_weight * relative / 10.0f;
+    if (deltas) {
+      const int before = std::max(span.begin, f - 2), after = std::min(span.end - 1, f + 2);
+      for (int c = 1; c <= cepstra; ++c)
+        row[cepstra + c - 1] = settings_.delta_weight * (mfcc.Frame(after)[c] - mfcc.Frame(before)[c]) /
+                   static_cast<float>(std::max(1, after - before));
     }
   }
   return out;
@@ -117,10 +120,7 @@ ScoreResult PronunciationScorer::Score(const SpeechAnalysis& model, const Speech
   for (double warp : settings_.warps) {
     const WarpPath path = WarpSequences(EuclideanCosts(model_features, Describe(recording, warp)), settings_.band);
     if (path.empty()) continue;
-    double worst = 0.0;
-    WorstWindow(path.steps, static_cast<size_t>(settings_.worst_frames), worst);
-    const double distance = path.mean_cost + settings_.worst_weight * worst;
-    if (distance < best) best = distance, best_path = path;
+    if (path.mean_cost < best) best = path.mean_cost, best_path = path;
   }
   if (best_path.empty()) return Refused(std::move(result), ScoreStatus::kModelUnusable, kVerdictModelUnusable);
 
@@ -186,9 +186,11 @@ ScoreResult ScoreRecordingFiles(const std::string& model_path, const std::string
 }
 
 int ScoreOfDistance(double distance) {
-  // Calibrated on synthetic voices: the same word said by another voice lands near 80,
-  // the other word of a minimal pair near 40.
-  constexpr double kMidpoint = 10.0, kSpread = 2.0;
+  // Calibrated on the evaluation set: the same word in another voice, pitch and speed
+  // has a median distance near 1.8 (score 85), the other word of a minimal pair near 2.5
+  // (score 57: one sound differs); real voices and microphones spread wider, hence the
+  // gentle slope.
+  constexpr double kMidpoint = 2.6, kSpread = 0.45;
   const double score = 100.0 / (1.0 + std::exp((distance - kMidpoint) / kSpread));
   return static_cast<int>(std::lround(std::clamp(score, 0.0, 100.0)));
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Scoring a learner's recording of a word against the model sound: both are trimmed of
-// leading and trailing silence, described frame by frame (MFCC with the mean removed,
-// loudness), and aligned by dynamic time warping; the learner's filter bank is stretched
-// to the model's voice (a child, a woman and a man say the same vowel with different
-// formants). The distance along the path, with extra weight on the stretch that differs
-// most, becomes a score from 0 to 100 and a short verdict. The same path carries the
-// model's break positions onto the recording and puts the pitch and loudness contours
-// of both on a common time axis.
+// leading and trailing silence, described frame by frame (MFCC with the mean removed and
+// their change over neighbouring frames), and aligned by dynamic time warping; the
+// learner's filter bank is stretched to the model's voice (a child, a woman and a man
+// say the same vowel with different formants) and the closest stretch is kept. The mean
+// distance along the path becomes a score from 0 to 100 and a short verdict. The same
+// path finds the stretch and the part of the word that differ most, carries the model's
+// break positions onto the recording and puts the pitch and loudness contours of both
+// on a common time axis.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -75,14 +76,18 @@ struct SpeechAnalysis {
   FrameSpan speech;
 };
 
-// The knobs of the comparison; the defaults are the ones measured best.
+// The knobs of the comparison; the defaults are the ones measured best on the evaluation
+// set (see bench/feedback_bench.cpp).
 struct ScorerSettings {
-  std::vector<double> warps{0.84, 0.88, 0.92, 0.96, 1.0, 1.04, 1.08, 1.12};
-  bool remove_mean = true;        // cepstral mean removal over the speech
-  float loudness_weight = 0.0f;   // weight of the loudness (relative to the loudest frame)
-  double worst_weight = 1.0;      // weight of the worst stretch against the mean distance
-  int worst_frames = 8;           // length of the worst stretch, in path steps
-  double band = 0.0;              // warping band (share of the longer sound), 0 for none
+  // Stretches of the learner's filter bank tried; vocal tracts differ by about a third
+  // between a tall man and a child.
+  std::vector<double> warps{0.8, 0.85, 0.9, 0.95, 1.0, 1.05, 1.1, 1.15, 1.2, 1.25, 1.3};
+  MelRange mel{100.0, 4500.0};
+  int cepstra = kMfccCoefficients - 1;  // MFCC used, from c1 on
+  bool remove_mean = true;              // cepstral mean removal over the speech (microphones differ)
+  float delta_weight = 2.0f;            // weight of the cepstra's change over +-2 frames
+  int worst_frames = 8;                 // length of the stretch reported as differing most, in path steps
+  double band = 0.0;                    // warping band (share of the longer sound), 0 for none
 };
 
 // Verdict texts.

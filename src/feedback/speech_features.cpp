@@ -11,12 +11,9 @@
 namespace sonorith {
 namespace {
 
-// Mel range of the filter bank for an unwarped voice; the widest warp must stay
-// below the analysis rate's Nyquist frequency.
-constexpr double kMelLowHz = 100.0;
-constexpr double kMelHighHz = 6800.0;
-constexpr double kMinWarp = 0.8;
-constexpr double kMaxWarp = 1.15;
+constexpr double kMinWarp = 0.5;
+constexpr double kMaxWarp = 2.0;
+constexpr double kNyquistHz = kAnalysisRate / 2.0;
 // aubio's yinfft: pitch below this confidence counts as unvoiced.
 constexpr float kPitchConfidence = 0.5f;
 constexpr float kPitchSilenceDb = -55.0f;
@@ -24,6 +21,7 @@ constexpr float kPitchSilenceDb = -55.0f;
 }  // namespace
 
 struct SpeechFeatures::Aubio {
+  MelRange mel;
   aubio_fft_t* fft = nullptr;
   fvec_t* window = nullptr;
   fvec_t* frame = nullptr;
@@ -45,7 +43,8 @@ struct SpeechFeatures::Aubio {
       if (bank.first == warp) return bank.second;
     aubio_mfcc_t* bank = new_aubio_mfcc(kFrameWindow, kMfccFilters, kMfccCoefficients, kAnalysisRate);
     if (!bank) return nullptr;
-    aubio_mfcc_set_mel_coeffs(bank, static_cast<smpl_t>(kMelLowHz * warp), static_cast<smpl_t>(kMelHighHz * warp));
+    aubio_mfcc_set_mel_coeffs(bank, static_cast<smpl_t>(mel.low_hz * warp),
+                              static_cast<smpl_t>(std::min(kNyquistHz, mel.high_hz * warp)));
     mfcc.emplace_back(warp, bank);
     return bank;
   }
@@ -57,7 +56,8 @@ int FrameOfSample(long long sample) {
 }
 long long SampleOfFrame(int frame) { return static_cast<long long>(frame) * kFrameHop; }
 
-SpeechFeatures::SpeechFeatures() : aubio_(std::make_unique<Aubio>()) {
+SpeechFeatures::SpeechFeatures(MelRange mel) : aubio_(std::make_unique<Aubio>()) {
+  aubio_->mel = mel;
   aubio_->fft = new_aubio_fft(kFrameWindow);
   aubio_->window = new_aubio_window(const_cast<char_t*>("hanning"), kFrameWindow);
   aubio_->frame = new_fvec(kFrameWindow);

@@ -28,10 +28,16 @@ int FrameCount(size_t samples);
 int FrameOfSample(long long sample);
 long long SampleOfFrame(int frame);
 
+// The mel filter bank of the MFCC for an unwarped voice.
+struct MelRange {
+  double low_hz = 100.0;
+  double high_hz = 5400.0;
+};
+
 // Owns the aubio objects; one per thread.
 class SpeechFeatures {
  public:
-  SpeechFeatures();
+  explicit SpeechFeatures(MelRange mel = MelRange());
   ~SpeechFeatures();
   SpeechFeatures(const SpeechFeatures&) = delete;
   SpeechFeatures& operator=(const SpeechFeatures&) = delete;
@@ -39,7 +45,8 @@ class SpeechFeatures {
   // Magnitude spectrum of every frame (Hann window), kFrameWindow / 2 + 1 values a frame.
   FeatureMatrix Spectra(const std::vector<float>& samples);
   // kMfccCoefficients MFCC of every spectrum. warp > 1 spreads the mel filters over
-  // higher frequencies (a shorter vocal tract), < 1 over lower ones.
+  // higher frequencies (a shorter vocal tract), < 1 over lower ones; the warped range
+  // is cut at the Nyquist frequency.
   FeatureMatrix Mfcc(const FeatureMatrix& spectra, double warp = 1.0);
   // Pitch of every frame in Hz; 0 where unvoiced or outside kMinPitchHz..kMaxPitchHz.
   std::vector<float> Pitch(const std::vector<float>& samples);

@@ -57,7 +57,7 @@ EvaluationReport EvaluateScorer(const std::vector<EvaluationTrial>& trials, cons
   PronunciationScorer scorer(settings);
   SoundCache cache(scorer);
   BaselineScorer baseline;
-  std::vector<double> errors_ms;
+  std::vector<double> errors_ms, same_scores, other_scores;
   for (const EvaluationTrial& trial : trials) {
     const auto& model = cache.Get(trial.model.path);
     const auto& said_first = cache.Get(trial.said_first.path);
@@ -68,6 +68,10 @@ EvaluationReport EvaluateScorer(const std::vector<EvaluationTrial>& trials, cons
     const bool scorer_right = first.status == ScoreStatus::kScored &&
                               (second.status != ScoreStatus::kScored || first.distance < second.distance);
     report.scorer.Add(trial.pair.vowel, scorer_right);
+    if (first.status == ScoreStatus::kScored) report.same_distances.push_back(first.distance);
+    if (second.status == ScoreStatus::kScored) report.other_distances.push_back(second.distance);
+    same_scores.push_back(first.score);
+    other_scores.push_back(second.score);
     if (!scorer_right) {
       char line[200];
       std::snprintf(line, sizeof line, "%s/%s (%s, %s): %.3f vs %.3f", trial.pair.first.c_str(),
@@ -88,6 +92,8 @@ EvaluationReport EvaluateScorer(const std::vector<EvaluationTrial>& trials, cons
     if (expected.second != expected.first)
       errors_ms.push_back(std::fabs(first.recording_breaks.second - expected.second) * ms_per_sample);
   }
+  report.median_score_same = Percentile(same_scores, 0.5);
+  report.median_score_other = Percentile(other_scores, 0.5);
   BoundaryFigures& b = report.boundaries;
   b.count = static_cast<int>(errors_ms.size());
   if (b.count > 0) {
@@ -108,10 +114,12 @@ std::string FormatReport(const EvaluationReport& r) {
                 "trials %d (vowel %d, consonant %d)\n"
                 "scorer   ranks A above B: all %.1f%%  vowels %.1f%%  consonants %.1f%%\n"
                 "baseline ranks A above B: all %.1f%%  vowels %.1f%%  consonants %.1f%%\n"
+                "median score: A said %.0f, B said %.0f\n"
                 "carried breaks (%d): mean %.1f ms  median %.1f ms  90%% %.1f ms  within 30 ms %.1f%%\n",
                 r.trials, r.scorer.vowels.total, r.scorer.consonants.total, r.scorer.all.Percent(),
                 r.scorer.vowels.Percent(), r.scorer.consonants.Percent(), r.baseline.all.Percent(),
-                r.baseline.vowels.Percent(), r.baseline.consonants.Percent(), r.boundaries.count,
+                r.baseline.vowels.Percent(), r.baseline.consonants.Percent(), r.median_score_same,
+                r.median_score_other, r.boundaries.count,
                 r.boundaries.mean_ms, r.boundaries.median_ms, r.boundaries.p90_ms, r.boundaries.within_30ms_percent);
   return text;
 }

@@ -32,6 +32,10 @@ struct BoundaryFigures {
 
 struct EvaluationReport {
   int trials = 0;
+  // Scores of "A said" and "B said" against the model A: their medians.
+  double median_score_same = 0.0;
+  double median_score_other = 0.0;
+  std::vector<double> same_distances, other_distances;
   RankingFigures scorer;
   RankingFigures baseline;
   BoundaryFigures boundaries;
