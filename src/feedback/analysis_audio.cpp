@@ -65,13 +65,14 @@ int LoadAnalysisAudio(const std::string& path, double max_seconds, AnalysisAudio
   out.source = {info.rate, info.frames};
   const int64_t frames = FramesToRead(info.frames, info.rate, max_seconds, out.cut);
   int64_t left = frames;
-  Convert(info.rate, info.channels, frames,
-          [&reader, &left](float* buffer, int64_t n) {
-            const int64_t got = reader.Read(buffer, std::min(n, left));
-            left -= got;
-            return got;
-          },
-          out);
+  Convert(
+      info.rate, info.channels, frames,
+      [&reader, &left](float* buffer, int64_t n) {
+        const int64_t got = reader.Read(buffer, std::min(n, left));
+        left -= got;
+        return got;
+      },
+      out);
   return kAudioOk;
 }
 
@@ -83,14 +84,15 @@ AnalysisAudio MakeAnalysisAudio(const float* interleaved, int64_t frames, int ra
   out.source = {rate, frames};
   const int64_t wanted = FramesToRead(frames, rate, max_seconds, out.cut);
   int64_t position = 0;
-  Convert(rate, channels, wanted,
-          [&](float* buffer, int64_t n) {
-            const int64_t got = std::min(n, wanted - position);
-            std::copy_n(interleaved + position * channels, got * channels, buffer);
-            position += got;
-            return got;
-          },
-          out);
+  Convert(
+      rate, channels, wanted,
+      [&](float* buffer, int64_t n) {
+        const int64_t got = std::min(n, wanted - position);
+        std::copy_n(interleaved + position * channels, got * channels, buffer);
+        position += got;
+        return got;
+      },
+      out);
   return out;
 }
 

@@ -27,7 +27,7 @@ struct SourceFormat {
 };
 
 struct AnalysisAudio {
-  std::vector<float> samples;   // mono, kAnalysisRate
+  std::vector<float> samples;  // mono, kAnalysisRate
   SourceFormat source;
   int64_t clipped_samples = 0;  // original samples (any channel) at kClipLevel or beyond
   float peak = 0.0f;            // the original's largest magnitude

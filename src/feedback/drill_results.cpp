@@ -77,6 +77,8 @@ PairResults DrillResults::OfSound(const std::string& sound) const {
   return sum;
 }
 
-std::string DrillResultsPath(const std::string& user_folder) { return JoinPath(user_folder, kDrillResultsFileName); }
+std::string DrillResultsPath(const std::string& user_folder) {
+  return JoinPath(user_folder, kDrillResultsFileName);
+}
 
 }  // namespace sonorith

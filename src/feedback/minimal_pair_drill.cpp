@@ -19,7 +19,8 @@ MinimalPairDrill::MinimalPairDrill(std::vector<MinimalPair> pairs, DrillResults 
   for (MinimalPair& pair : pairs) {
     if (!IsRecordWord(pair.first) || !IsRecordWord(pair.second) || pair.first == pair.second) continue;
     const bool known = std::any_of(pairs_.begin(), pairs_.end(), [&](const MinimalPair& p) {
-      return (p.first == pair.first && p.second == pair.second) || (p.first == pair.second && p.second == pair.first);
+      return (p.first == pair.first && p.second == pair.second) ||
+             (p.first == pair.second && p.second == pair.first);
     });
     if (!known) pairs_.push_back(std::move(pair));
   }
@@ -50,7 +51,8 @@ bool MinimalPairDrill::Next(Question& question) {
     pick -= weights[i];
   }
   if (weights[chosen] == 0.0)  // rounding at the very end of the range
-    chosen = static_cast<size_t>(std::distance(weights.begin(), std::max_element(weights.begin(), weights.end())));
+    chosen =
+        static_cast<size_t>(std::distance(weights.begin(), std::max_element(weights.begin(), weights.end())));
   open_ = {chosen, Uniform(random_) >= 0.5};
   has_open_ = true;
   has_last_ = true;

@@ -17,20 +17,17 @@ const char* const kVerdictTooShort = "much shorter than the model";
 
 namespace {
 
-// The window of steps with the highest mean cost: its first step.
-size_t WorstWindow(const std::vector<WarpStep>& steps, size_t window, double& worst) {
-  worst = 0.0;
-  if (steps.empty()) return 0;
-  window = std::min(window, steps.size());
+// The first step of the window of steps, within [begin, end), with the highest total cost.
+size_t WorstWindow(const std::vector<WarpStep>& steps, size_t begin, size_t end, size_t window) {
+  if (window == 0 || end - begin < window) return begin;
   double sum = 0.0;
-  for (size_t k = 0; k < window; ++k) sum += steps[k].cost;
-  size_t best = 0;
+  for (size_t k = begin; k < begin + window; ++k) sum += steps[k].cost;
+  size_t best = begin;
   double best_sum = sum;
-  for (size_t k = window; k < steps.size(); ++k) {
+  for (size_t k = begin + window; k < end; ++k) {
     sum += steps[k].cost - steps[k - window].cost;
     if (sum > best_sum) best_sum = sum, best = k + 1 - window;
   }
-  worst = best_sum / static_cast<double>(window);
   return best;
 }
 
@@ -90,7 +87,7 @@ FeatureMatrix PronunciationScorer::Describe(const SpeechAnalysis& sound, double 
       const int before = std::max(span.begin, f - 2), after = std::min(span.end - 1, f + 2);
       for (int c = 1; c <= cepstra; ++c)
         row[cepstra + c - 1] = settings_.delta_weight * (mfcc.Frame(after)[c] - mfcc.Frame(before)[c]) /
-                   static_cast<float>(std::max(1, after - before));
+                               static_cast<float>(std::max(1, after - before));
     }
   }
   return out;
@@ -101,7 +98,8 @@ ScoreResult PronunciationScorer::Score(const SpeechAnalysis& model, const Speech
   ScoreResult result;
   result.model_contour = ContourOf(model);
   result.recording_contour = ContourOf(recording);
-  if (model.speech.empty()) return Refused(std::move(result), ScoreStatus::kModelUnusable, kVerdictModelUnusable);
+  if (model.speech.empty())
+    return Refused(std::move(result), ScoreStatus::kModelUnusable, kVerdictModelUnusable);
   if (recording.speech.empty())
     return Refused(std::move(result), ScoreStatus::kNothingHeard, kVerdictNothingHeard);
   const double speech_source_frames =
@@ -111,52 +109,62 @@ ScoreResult PronunciationScorer::Score(const SpeechAnalysis& model, const Speech
   const double ratio = static_cast<double>(recording.speech.size()) / model.speech.size();
   if (recording.cut || ratio > kMaxLengthRatio)
     return Refused(std::move(result), ScoreStatus::kTooLong, kVerdictTooLong);
-  if (ratio * kMaxLengthRatio < 1.0) return Refused(std::move(result), ScoreStatus::kTooShort, kVerdictTooShort);
+  if (ratio * kMaxLengthRatio < 1.0)
+    return Refused(std::move(result), ScoreStatus::kTooShort, kVerdictTooShort);
 
   // The learner's filter bank stretched to each warp; the closest one is the voice's.
   const FeatureMatrix model_features = Describe(model, 1.0);
   WarpPath best_path;
   double best = std::numeric_limits<double>::infinity();
   for (double warp : settings_.warps) {
-    const WarpPath path = WarpSequences(EuclideanCosts(model_features, Describe(recording, warp)), settings_.band);
+    const WarpPath path =
+        WarpSequences(EuclideanCosts(model_features, Describe(recording, warp)), settings_.band);
     if (path.empty()) continue;
     if (path.mean_cost < best) best = path.mean_cost, best_path = path;
   }
-  if (best_path.empty()) return Refused(std::move(result), ScoreStatus::kModelUnusable, kVerdictModelUnusable);
+  if (best_path.empty())
+    return Refused(std::move(result), ScoreStatus::kModelUnusable, kVerdictModelUnusable);
 
   result.status = ScoreStatus::kScored;
   result.distance = best;
   result.score = ScoreOfDistance(best);
   result.verdict = VerdictOfScore(result.score);
 
-  // The parts of the word and the one that differs most.
+  // The parts of the word and the one that differs most. The path climbs through the
+  // model's frames, so each part's steps follow one another: a run of steps.
   const auto& steps = best_path.steps;
   const std::vector<SampleRange> parts = WordParts(model_breaks, model.source.frames);
+  std::vector<std::pair<size_t, size_t>> runs;
   for (size_t p = 0; p < parts.size() && p < result.part_distances.size(); ++p) {
     const int first = FrameOfSample(model.source.ToAnalysis(parts[p].begin)) - model.speech.begin;
     const int last = FrameOfSample(model.source.ToAnalysis(parts[p].end)) - model.speech.begin;
+    size_t begin = 0;
+    while (begin < steps.size() && steps[begin].model < first) ++begin;
+    size_t end = begin;
     double sum = 0.0;
-    int count = 0;
-    for (const WarpStep& step : steps)
-      if (step.model >= first && step.model < last) sum += step.cost, ++count;
-    result.part_distances[p] = count > 0 ? sum / count : 0.0;
-    if (result.worst_part < 0 || result.part_distances[p] > result.part_distances[static_cast<size_t>(result.worst_part)])
+    for (; end < steps.size() && steps[end].model < last; ++end) sum += steps[end].cost;
+    runs.emplace_back(begin, end);
+    result.part_distances[p] = end > begin ? sum / static_cast<double>(end - begin) : 0.0;
+    if (result.worst_part < 0 ||
+        result.part_distances[p] > result.part_distances[static_cast<size_t>(result.worst_part)])
       result.worst_part = static_cast<int>(p);
   }
-  double worst = 0.0;
-  const size_t window = std::min(steps.size(), static_cast<size_t>(settings_.worst_frames));
-  const size_t start = WorstWindow(steps, window, worst);
-  auto range = [](int first_frame, int last_frame, int offset, const SourceFormat& source) {
-    return SampleRange{source.ToSource(SampleOfFrame(first_frame + offset) - kFrameHop / 2),
-                       source.ToSource(SampleOfFrame(last_frame + offset) + kFrameHop / 2)};
-  };
+  // The stretch that differs most, inside the worst part (anywhere when that part is silence).
+  auto [run_begin, run_end] = runs[static_cast<size_t>(result.worst_part)];
+  if (run_end <= run_begin) run_begin = 0, run_end = steps.size();
+  const size_t window = std::min(run_end - run_begin, static_cast<size_t>(settings_.worst_frames));
+  const size_t start = WorstWindow(steps, run_begin, run_end, window);
   int model_lo = steps[start].model, model_hi = model_lo, rec_lo = steps[start].learner, rec_hi = rec_lo;
   for (size_t k = start; k < start + window; ++k) {
     model_lo = std::min(model_lo, steps[k].model), model_hi = std::max(model_hi, steps[k].model);
     rec_lo = std::min(rec_lo, steps[k].learner), rec_hi = std::max(rec_hi, steps[k].learner);
   }
-  result.worst_in_model = range(model_lo, model_hi, model.speech.begin, model.source);
-  result.worst_in_recording = range(rec_lo, rec_hi, recording.speech.begin, recording.source);
+  auto samples = [](int first_frame, int last_frame, const SpeechAnalysis& sound) {
+    return SampleRange{sound.source.ToSource(SampleOfFrame(first_frame + sound.speech.begin) - kFrameHop / 2),
+                       sound.source.ToSource(SampleOfFrame(last_frame + sound.speech.begin) + kFrameHop / 2)};
+  };
+  result.worst_in_model = samples(model_lo, model_hi, model);
+  result.worst_in_recording = samples(rec_lo, rec_hi, recording);
 
   // Breaks and the common time axis.
   const FrameMapping mapping(best_path, model.speech, recording.speech);

@@ -23,13 +23,13 @@
 namespace sonorith {
 
 enum class ScoreStatus {
-  kScored,         // score and verdict from the comparison
-  kModelUnusable,  // the model could not be read or holds no speech
+  kScored,               // score and verdict from the comparison
+  kModelUnusable,        // the model could not be read or holds no speech
   kRecordingUnreadable,  // the recording is missing or not a sound file
-  kNothingHeard,   // the recording holds no speech
-  kTooLoud,        // the recording is clipped
-  kTooLong,        // far longer than the model
-  kTooShort,       // far shorter than the model
+  kNothingHeard,         // the recording holds no speech
+  kTooLoud,              // the recording is clipped
+  kTooLong,              // far longer than the model
+  kTooShort,             // far shorter than the model
 };
 
 // Pitch (Hz, 0 where unvoiced) and loudness (dB below full scale) of every frame of a
@@ -43,9 +43,9 @@ struct SoundContour {
 
 struct ScoreResult {
   ScoreStatus status = ScoreStatus::kModelUnusable;
-  int score = 0;         // 0..100 when scored, else 0
-  std::string verdict;   // short text for the learner
-  double distance = 0.0; // the comparison's distance (smaller is closer); 0 when not scored
+  int score = 0;          // 0..100 when scored, else 0
+  std::string verdict;    // short text for the learner
+  double distance = 0.0;  // the comparison's distance (smaller is closer); 0 when not scored
 
   // Where the recording differs most: the part of the word ("First", "Second", "Third":
   // 0, 1, 2; -1 when not scored), the distance of each part (-1 for parts that do not

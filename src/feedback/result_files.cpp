@@ -53,7 +53,8 @@ bool ReadResultRecords(const std::string& path, std::vector<std::vector<std::str
     size_t field_start = 0;
     while (true) {
       const size_t tab = line.find('\t', field_start);
-      fields.push_back(line.substr(field_start, tab == std::string::npos ? std::string::npos : tab - field_start));
+      fields.push_back(
+          line.substr(field_start, tab == std::string::npos ? std::string::npos : tab - field_start));
       if (tab == std::string::npos) break;
       field_start = tab + 1;
     }

@@ -14,7 +14,8 @@ namespace {
 constexpr double kMinWarp = 0.5;
 constexpr double kMaxWarp = 2.0;
 constexpr double kNyquistHz = kAnalysisRate / 2.0;
-// aubio's yinfft: pitch below this confidence counts as unvoiced.
+// YIN: pitch below this confidence (1 - the normalised difference at the period) counts
+// as unvoiced. aubio 0.4.9 reports no confidence for yinfft, hence its FFT-based yin.
 constexpr float kPitchConfidence = 0.5f;
 constexpr float kPitchSilenceDb = -55.0f;
 
@@ -102,7 +103,7 @@ FeatureMatrix SpeechFeatures::Mfcc(const FeatureMatrix& spectra, double warp) {
 std::vector<float> SpeechFeatures::Pitch(const std::vector<float>& samples) {
   const int frames = FrameCount(samples.size());
   std::vector<float> out(static_cast<size_t>(frames), 0.0f);
-  aubio_pitch_t* pitch = new_aubio_pitch("yinfft", kPitchWindow, kFrameHop, kAnalysisRate);
+  aubio_pitch_t* pitch = new_aubio_pitch("yinfast", kPitchWindow, kFrameHop, kAnalysisRate);
   if (!pitch) return out;
   aubio_pitch_set_unit(pitch, "Hz");
   aubio_pitch_set_silence(pitch, kPitchSilenceDb);
@@ -140,9 +141,11 @@ std::vector<float> SpeechFeatures::Loudness(const std::vector<float>& samples) {
     const long long start = std::max(0LL, SampleOfFrame(f) - kFrameWindow / 2);
     const long long end = std::min(n, SampleOfFrame(f) + kFrameWindow / 2);
     double energy = 0.0;
-    for (long long s = start; s < end; ++s) energy += static_cast<double>(samples[static_cast<size_t>(s)]) * samples[static_cast<size_t>(s)];
+    for (long long s = start; s < end; ++s)
+      energy += static_cast<double>(samples[static_cast<size_t>(s)]) * samples[static_cast<size_t>(s)];
     const double mean = energy / kFrameWindow;
-    if (mean > 0.0) out[static_cast<size_t>(f)] = std::max(kSilenceDb, static_cast<float>(10.0 * std::log10(mean)));
+    if (mean > 0.0)
+      out[static_cast<size_t>(f)] = std::max(kSilenceDb, static_cast<float>(10.0 * std::log10(mean)));
   }
   return out;
 }

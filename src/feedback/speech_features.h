@@ -1,7 +1,7 @@
 #pragma once
 // Frame-by-frame features of speech, computed with aubio: magnitude spectra, MFCC (with
 // a stretchable mel range, so a voice with a shorter or longer vocal tract can be
-// compared with another), pitch with yinfft, and loudness.
+// compared with another), pitch with YIN, and loudness.
 //
 // Frames are kFrameHop analysis samples apart (10 ms) and frame i is centred on
 // analysis sample i * kFrameHop; a sound of n samples has n / kFrameHop + 1 frames.

@@ -32,7 +32,8 @@ WarpPath WarpSequences(const CostMatrix& costs, double band) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   // A band narrower than the slope between the corners would leave no path at all.
   const double longest = std::max(n, m);
-  const double width = band > 0.0 ? std::max(band * longest, std::fabs(static_cast<double>(n - m)) + 1.0) : kInf;
+  const double width =
+      band > 0.0 ? std::max(band * longest, std::fabs(static_cast<double>(n - m)) + 1.0) : kInf;
   auto inside = [&](int i, int j) {
     if (width == kInf) return true;
     const double diagonal = n > 1 ? static_cast<double>(i) * (m - 1) / (n - 1) : 0.0;
@@ -52,7 +53,8 @@ WarpPath WarpSequences(const CostMatrix& costs, double band) {
       }
       double best = kInf;
       unsigned char step = 0;
-      if (i > 0 && j > 0 && total[at(i - 1, j - 1)] + 2.0 * c < best) best = total[at(i - 1, j - 1)] + 2.0 * c, step = 0;
+      if (i > 0 && j > 0 && total[at(i - 1, j - 1)] + 2.0 * c < best)
+        best = total[at(i - 1, j - 1)] + 2.0 * c, step = 0;
       if (i > 0 && total[at(i - 1, j)] + c < best) best = total[at(i - 1, j)] + c, step = 1;
       if (j > 0 && total[at(i, j - 1)] + c < best) best = total[at(i, j - 1)] + c, step = 2;
       total[at(i, j)] = best;
@@ -66,9 +68,15 @@ WarpPath WarpSequences(const CostMatrix& costs, double band) {
     path.steps.push_back({i, j, costs.At(i, j)});
     if (i == 0 && j == 0) break;
     switch (from[at(i, j)]) {
-      case 0: --i, --j; break;
-      case 1: --i; break;
-      default: --j; break;
+      case 0:
+        --i, --j;
+        break;
+      case 1:
+        --i;
+        break;
+      default:
+        --j;
+        break;
     }
   }
   std::reverse(path.steps.begin(), path.steps.end());

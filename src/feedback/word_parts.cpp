@@ -19,7 +19,8 @@ FrameMapping::FrameMapping(const WarpPath& path, FrameSpan model_speech, FrameSp
     : model_(model_speech), learner_(learner_speech) {
   if (path.empty()) return;
   std::vector<double> sum(static_cast<size_t>(model_.size()), 0.0), count(sum.size(), 0.0);
-  std::vector<double> model_sum(static_cast<size_t>(learner_.size()), 0.0), model_count(model_sum.size(), 0.0);
+  std::vector<double> model_sum(static_cast<size_t>(learner_.size()), 0.0),
+      model_count(model_sum.size(), 0.0);
   for (const WarpStep& step : path.steps) {
     if (step.model < 0 || step.model >= model_.size() || step.learner < 0 || step.learner >= learner_.size())
       continue;

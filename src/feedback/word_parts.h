@@ -39,8 +39,8 @@ class FrameMapping {
   static double Interpolate(const std::vector<double>& centres, int offset, int other_offset, double x);
 
   FrameSpan model_, learner_;
-  std::vector<double> centres_;          // per model frame of the span: mean learner frame matched
-  std::vector<double> model_centres_;    // per learner frame of the span: mean model frame matched
+  std::vector<double> centres_;        // per model frame of the span: mean learner frame matched
+  std::vector<double> model_centres_;  // per learner frame of the span: mean model frame matched
 };
 
 // Break positions of the model (its own samples) carried onto the learner's recording

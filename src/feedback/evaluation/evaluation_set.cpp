@@ -92,7 +92,8 @@ EvaluationVoices StandardVoices() {
 }
 
 bool BuildEvaluationSet(const std::string& exercise_folder, const std::string& cache_folder,
-                        const EvaluationVoices& voices, std::vector<EvaluationTrial>& trials, std::string& error) {
+                        const EvaluationVoices& voices, std::vector<EvaluationTrial>& trials,
+                        std::string& error, size_t voices_per_pair) {
   trials.clear();
   const std::vector<MinimalPair> pairs = MinimalPairsOfExercise(exercise_folder);
   if (pairs.empty()) {
@@ -100,8 +101,12 @@ bool BuildEvaluationSet(const std::string& exercise_folder, const std::string& c
     return false;
   }
   const std::string folder = JoinPath(cache_folder, SafeName("espeak-ng-" + SpeakerVersion()));
-  for (const MinimalPair& pair : pairs) {
-    for (const VoiceSetting& learner : voices.learners) {
+  const size_t voice_count = voices.learners.size();
+  if (voices_per_pair == 0 || voices_per_pair > voice_count) voices_per_pair = voice_count;
+  for (size_t p = 0; p < pairs.size(); ++p) {
+    const MinimalPair& pair = pairs[p];
+    for (size_t v = 0; v < voices_per_pair; ++v) {
+      const VoiceSetting& learner = voices.learners[(p + v) % voice_count];
       EvaluationTrial trial{pair, learner, {}, {}, {}};
       if (!CachedWord(folder, pair.first, voices.model, trial.model, error) ||
           !CachedWord(folder, pair.first, learner, trial.said_first, error) ||

@@ -20,7 +20,7 @@ struct EvaluationVoices {
 EvaluationVoices StandardVoices();
 
 struct EvaluationWord {
-  std::string path;                     // WAV file
+  std::string path;                    // WAV file
   std::vector<PhonemeStart> phonemes;  // in the file's samples
 };
 
@@ -32,10 +32,12 @@ struct EvaluationTrial {
   EvaluationWord said_second;  // pair.second in the learner voice
 };
 
-// Trials for every pair of the exercise folder and every learner voice; pairs eSpeak
+// Trials for every pair of the exercise folder with voices_per_pair learner voices each
+// (0: every voice; fewer take turns through the voices from pair to pair); pairs eSpeak
 // pronounces alike (homophones, a word and its note) are left out. False with a reason
 // when a word cannot be spoken or cached.
 bool BuildEvaluationSet(const std::string& exercise_folder, const std::string& cache_folder,
-                        const EvaluationVoices& voices, std::vector<EvaluationTrial>& trials, std::string& error);
+                        const EvaluationVoices& voices, std::vector<EvaluationTrial>& trials,
+                        std::string& error, size_t voices_per_pair = 0);
 
 }  // namespace sonorith::evaluation

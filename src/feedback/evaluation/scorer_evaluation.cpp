@@ -79,13 +79,18 @@ EvaluationReport EvaluateScorer(const std::vector<EvaluationTrial>& trials, cons
                     first.distance, second.distance);
       report.scorer_misses.push_back(line);
     }
-    report.baseline.Add(trial.pair.vowel, baseline.Distance(model.baseline, said_first.baseline) <
-                                              baseline.Distance(model.baseline, said_second.baseline));
+    const bool baseline_right = baseline.Distance(model.baseline, said_first.baseline) <
+                                baseline.Distance(model.baseline, said_second.baseline);
+    report.baseline.Add(trial.pair.vowel, baseline_right);
+    auto& voice = report.by_voice[trial.learner.Name()];
+    voice.first.Add(scorer_right);
+    voice.second.Add(baseline_right);
     ++report.trials;
 
     // Carried breaks against the learner's own phoneme boundaries.
     const BreakPositions expected = PhonemeBreaks(trial.said_first.phonemes);
-    if (first.status != ScoreStatus::kScored || trial.said_first.phonemes.size() != trial.model.phonemes.size())
+    if (first.status != ScoreStatus::kScored ||
+        trial.said_first.phonemes.size() != trial.model.phonemes.size())
       continue;
     const double ms_per_sample = 1000.0 / std::max(1, said_first.analysis.source.rate);
     errors_ms.push_back(std::fabs(first.recording_breaks.first - expected.first) * ms_per_sample);
@@ -110,6 +115,13 @@ EvaluationReport EvaluateScorer(const std::vector<EvaluationTrial>& trials, cons
 
 std::string FormatReport(const EvaluationReport& r) {
   char text[1024];
+  std::string voices;
+  for (const auto& [name, figures] : r.by_voice) {
+    char line[200];
+    std::snprintf(line, sizeof line, "  learner %s: scorer %.1f%%, baseline %.1f%% of %d\n", name.c_str(),
+                  figures.first.Percent(), figures.second.Percent(), figures.first.total);
+    voices += line;
+  }
   std::snprintf(text, sizeof text,
                 "trials %d (vowel %d, consonant %d)\n"
                 "scorer   ranks A above B: all %.1f%%  vowels %.1f%%  consonants %.1f%%\n"
@@ -119,9 +131,9 @@ std::string FormatReport(const EvaluationReport& r) {
                 r.trials, r.scorer.vowels.total, r.scorer.consonants.total, r.scorer.all.Percent(),
                 r.scorer.vowels.Percent(), r.scorer.consonants.Percent(), r.baseline.all.Percent(),
                 r.baseline.vowels.Percent(), r.baseline.consonants.Percent(), r.median_score_same,
-                r.median_score_other, r.boundaries.count,
-                r.boundaries.mean_ms, r.boundaries.median_ms, r.boundaries.p90_ms, r.boundaries.within_30ms_percent);
-  return text;
+                r.median_score_other, r.boundaries.count, r.boundaries.mean_ms, r.boundaries.median_ms,
+                r.boundaries.p90_ms, r.boundaries.within_30ms_percent);
+  return text + voices;
 }
 
 }  // namespace sonorith::evaluation

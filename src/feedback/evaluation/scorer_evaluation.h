@@ -2,7 +2,9 @@
 // Measuring the scorer on an evaluation set: how often it ranks "A said" above "B said"
 // against the model A (side by side with the plain baseline), and how far the model's
 // breaks, carried onto "A said", land from where eSpeak put the phoneme boundaries.
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "feedback/evaluation/evaluation_set.h"
@@ -38,6 +40,7 @@ struct EvaluationReport {
   std::vector<double> same_distances, other_distances;
   RankingFigures scorer;
   RankingFigures baseline;
+  std::map<std::string, std::pair<Accuracy, Accuracy>> by_voice;  // learner voice: scorer, baseline
   BoundaryFigures boundaries;
   std::vector<std::string> scorer_misses;  // "model A: A said x, B said y" of the wrong rankings
 };
