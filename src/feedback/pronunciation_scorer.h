@@ -80,8 +80,8 @@ struct SpeechAnalysis {
 // set (see bench/feedback_bench.cpp).
 struct ScorerSettings {
   // Stretches of the learner's filter bank tried; vocal tracts differ by about a third
-  // between a tall man and a child.
-  std::vector<double> warps{0.8, 0.85, 0.9, 0.95, 1.0, 1.05, 1.1, 1.15, 1.2, 1.25, 1.3};
+  // between a tall man and a child. Finer steps measured no better and cost more.
+  std::vector<double> warps{0.8, 0.9, 1.0, 1.1, 1.2, 1.3};
   MelRange mel{100.0, 4500.0};
   int cepstra = kMfccCoefficients - 1;  // MFCC used, from c1 on
   bool remove_mean = true;              // cepstral mean removal over the speech (microphones differ)

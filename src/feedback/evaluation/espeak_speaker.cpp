@@ -1,38 +1,20 @@
 #include "feedback/evaluation/espeak_speaker.h"
 
 #include <espeak-ng/speak_lib.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <mutex>
+#include <cerrno>
+#include <fstream>
+
+#include "audio/wav_reader.h"
+
+extern char** environ;
 
 namespace sonorith::evaluation {
-namespace {
-
-std::mutex g_mutex;
-int g_rate = 0;  // 0 before the library is started, -1 when it cannot be
-SpokenWord* g_target = nullptr;
-
-int Collect(short* wav, int count, espeak_EVENT* events) {
-  if (!g_target) return 1;
-  for (int i = 0; wav && i < count; ++i) g_target->samples.push_back(static_cast<float>(wav[i]) / 32768.0f);
-  for (espeak_EVENT* e = events; e && e->type != espeakEVENT_LIST_TERMINATED; ++e) {
-    if (e->type != espeakEVENT_PHONEME) continue;
-    const int64_t sample = static_cast<int64_t>(e->audio_position) * g_rate / 1000;
-    g_target->phonemes.push_back({e->id.string, sample});
-  }
-  return 0;
-}
-
-bool Start() {
-  if (g_rate == 0) {
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
-                                       espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_DONT_EXIT);
-    g_rate = rate > 0 ? rate : -1;
-    if (g_rate > 0) espeak_SetSynthCallback(Collect);
-  }
-  return g_rate > 0;
-}
-
-}  // namespace
 
 std::string VoiceSetting::Name() const {
   return voice + "_p" + std::to_string(pitch) + "_s" + std::to_string(speed);
@@ -44,22 +26,56 @@ std::string SpeakerVersion() {
   return version ? version : "";
 }
 
-bool SpeakWord(const std::string& word, const VoiceSetting& voice, SpokenWord& out) {
-  std::lock_guard<std::mutex> lock(g_mutex);
+bool ReadSpokenWord(const std::string& base, SpokenWord& out) {
   out = SpokenWord();
-  if (!Start()) return false;
-  if (espeak_SetVoiceByName(voice.voice.c_str()) != EE_OK) return false;
-  espeak_SetParameter(espeakRATE, voice.speed, 0);
-  espeak_SetParameter(espeakPITCH, voice.pitch, 0);
-  out.rate = g_rate;
-  g_target = &out;
-  const espeak_ERROR error =
-      espeak_Synth(word.c_str(), word.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_AUTO, nullptr, nullptr);
-  espeak_Synchronize();
-  g_target = nullptr;
-  // The closing pause marks are not phonemes of the word.
-  while (!out.phonemes.empty() && out.phonemes.back().phoneme.rfind('_', 0) == 0) out.phonemes.pop_back();
-  return error == EE_OK && !out.samples.empty();
+  std::ifstream in(base + ".phn");
+  PhonemeStart p;
+  while (in >> p.sample >> p.phoneme) out.phonemes.push_back(p);
+  WavReader reader;
+  if (out.phonemes.empty() || reader.Open(base + ".wav") != 0 || reader.info().channels != 1) return false;
+  out.rate = reader.info().rate;
+  out.samples.resize(static_cast<size_t>(reader.info().frames));
+  out.samples.resize(static_cast<size_t>(reader.Read(out.samples.data(), reader.info().frames)));
+  return !out.samples.empty();
+}
+
+bool SpeakWordToFiles(const std::string& word, const VoiceSetting& voice, const std::string& base,
+                      std::string& error) {
+  const std::string pitch = std::to_string(voice.pitch), speed = std::to_string(voice.speed);
+  const char* argv[] = {SONORITH_SPEAK_WORD_PROGRAM,
+                        voice.voice.c_str(),
+                        pitch.c_str(),
+                        speed.c_str(),
+                        word.c_str(),
+                        base.c_str(),
+                        nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+    error = std::string("cannot start ") + argv[0];
+    return false;
+  }
+  int status = 0;
+  pid_t waited = 0;
+  do waited = waitpid(pid, &status, 0);
+  while (waited < 0 && errno == EINTR);
+  if (waited != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    error = "eSpeak NG cannot say \"" + word + "\" with " + voice.Name() + " into " + base;
+    return false;
+  }
+  return true;
+}
+
+bool SpeakWord(const std::string& word, const VoiceSetting& voice, SpokenWord& out) {
+  out = SpokenWord();
+  char folder[] = "/tmp/sonorith-speak-XXXXXX";
+  if (!mkdtemp(folder)) return false;
+  const std::string base = std::string(folder) + "/word";
+  std::string error;
+  const bool spoken = SpeakWordToFiles(word, voice, base, error) && ReadSpokenWord(base, out);
+  ::remove((base + ".wav").c_str());
+  ::remove((base + ".phn").c_str());
+  ::rmdir(folder);
+  return spoken;
 }
 
 }  // namespace sonorith::evaluation

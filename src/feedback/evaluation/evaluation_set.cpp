@@ -1,14 +1,7 @@
 #include "feedback/evaluation/evaluation_set.h"
 
-#include <sndfile.h>
-#include <stdio.h>
-
 #include <cctype>
-#include <fstream>
-#include <map>
-#include <sstream>
 
-#include "utils/atomic_file.h"
 #include "utils/file_names.h"
 
 namespace sonorith::evaluation {
@@ -20,58 +13,25 @@ std::string SafeName(const std::string& text) {
   return name;
 }
 
-bool WriteWavAtomically(const std::string& path, const SpokenWord& word) {
-  const std::string temp = path + ".part";
-  SF_INFO info{};
-  info.samplerate = word.rate;
-  info.channels = 1;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* file = sf_open(temp.c_str(), SFM_WRITE, &info);
-  if (!file) return false;
-  const sf_count_t frames = static_cast<sf_count_t>(word.samples.size());
-  const bool written = sf_writef_float(file, word.samples.data(), frames) == frames;
-  sf_close(file);
-  if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::remove(temp.c_str());
-    return false;
-  }
-  return true;
-}
-
-// Phoneme file: one "sample name" line per phoneme.
-bool ReadPhonemes(const std::string& path, std::vector<PhonemeStart>& phonemes) {
-  std::ifstream in(path);
-  if (!in) return false;
-  phonemes.clear();
-  PhonemeStart p;
-  while (in >> p.sample >> p.phoneme) phonemes.push_back(p);
-  return !phonemes.empty();
-}
-
-std::string PhonemeText(const std::vector<PhonemeStart>& phonemes) {
-  std::ostringstream out;
-  for (const PhonemeStart& p : phonemes) out << p.sample << ' ' << p.phoneme << '\n';
-  return out.str();
-}
-
 // The word spoken in a voice, from the cache or spoken now and cached.
 bool CachedWord(const std::string& folder, const std::string& word, const VoiceSetting& voice,
                 EvaluationWord& out, std::string& error) {
   const std::string voice_folder = JoinPath(folder, voice.Name());
   const std::string base = JoinPath(voice_folder, SafeName(word));
   out.path = base + ".wav";
-  if (FileExists(out.path) && ReadPhonemes(base + ".phn", out.phonemes)) return true;
   SpokenWord spoken;
-  if (!SpeakWord(word, voice, spoken) || spoken.phonemes.empty()) {
-    error = "eSpeak NG cannot say \"" + word + "\" with " + voice.Name();
-    return false;
+  if (!ReadSpokenWord(base, spoken)) {
+    if (!MakeDirectories(voice_folder)) {
+      error = "cannot make the cache folder " + voice_folder;
+      return false;
+    }
+    if (!SpeakWordToFiles(word, voice, base, error)) return false;
+    if (!ReadSpokenWord(base, spoken)) {
+      error = "cannot read back " + out.path;
+      return false;
+    }
   }
-  if (!MakeDirectories(voice_folder) || !WriteWavAtomically(out.path, spoken) ||
-      !SaveFileAtomically(base + ".phn", PhonemeText(spoken.phonemes))) {
-    error = "cannot write the cache folder " + voice_folder;
-    return false;
-  }
-  out.phonemes = spoken.phonemes;
+  out.phonemes = std::move(spoken.phonemes);
   return true;
 }
 
