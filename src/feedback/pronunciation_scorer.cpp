@@ -39,10 +39,86 @@ SoundContour ContourOf(const SpeechAnalysis& sound) {
   return contour;
 }
 
-ScoreResult Refused(ScoreResult result, ScoreStatus status, const char* verdict) {
+const char* VerdictOfStatus(ScoreStatus status) {
+  switch (status) {
+    case ScoreStatus::kScored:
+      return "";
+    case ScoreStatus::kModelUnusable:
+      return kVerdictModelUnusable;
+    case ScoreStatus::kRecordingUnreadable:
+      return kVerdictRecordingUnreadable;
+    case ScoreStatus::kNothingHeard:
+      return kVerdictNothingHeard;
+    case ScoreStatus::kTooLoud:
+      return kVerdictTooLoud;
+    case ScoreStatus::kTooLong:
+      return kVerdictTooLong;
+    case ScoreStatus::kTooShort:
+      return kVerdictTooShort;
+  }
+  return "";
+}
+
+ScoreResult Refused(ScoreResult result, ScoreStatus status) {
   result.status = status;
-  result.verdict = verdict;
+  result.verdict = VerdictOfStatus(status);
   return result;
+}
+
+// Whether the two sounds can be compared at all.
+ScoreStatus CheckInput(const SpeechAnalysis& model, const SpeechAnalysis& recording) {
+  if (model.speech.empty()) return ScoreStatus::kModelUnusable;
+  if (recording.speech.empty()) return ScoreStatus::kNothingHeard;
+  const double speech_source_frames =
+      static_cast<double>(recording.speech.size()) * kFrameHop * recording.source.rate / kAnalysisRate;
+  if (static_cast<double>(recording.clipped_samples) > kMaxClippedShare * speech_source_frames)
+    return ScoreStatus::kTooLoud;
+  const double ratio = static_cast<double>(recording.speech.size()) / model.speech.size();
+  if (recording.cut || ratio > kMaxLengthRatio) return ScoreStatus::kTooLong;
+  if (ratio * kMaxLengthRatio < 1.0) return ScoreStatus::kTooShort;
+  return ScoreStatus::kScored;
+}
+
+// Samples of a sound covered by frames [first, last] of its speech.
+SampleRange SamplesOfFrames(int first, int last, const SpeechAnalysis& sound) {
+  return {sound.source.ToSource(SampleOfFrame(first + sound.speech.begin) - kFrameHop / 2),
+          sound.source.ToSource(SampleOfFrame(last + sound.speech.begin) + kFrameHop / 2)};
+}
+
+// The distance of each part of the word, the part that differs most and, inside it, the
+// stretch that differs most. The path climbs through the model's frames, so each part's
+// steps follow one another: a run of steps.
+void MarkWhereItDiffers(const WarpPath& path, const SpeechAnalysis& model, const SpeechAnalysis& recording,
+                        const BreakPositions& model_breaks, int worst_frames, ScoreResult& result) {
+  const auto& steps = path.steps;
+  const std::vector<SampleRange> parts = WordParts(model_breaks, model.source.frames);
+  std::vector<std::pair<size_t, size_t>> runs;
+  for (size_t p = 0; p < parts.size() && p < result.part_distances.size(); ++p) {
+    const int first = FrameOfSample(model.source.ToAnalysis(parts[p].begin)) - model.speech.begin;
+    const int last = FrameOfSample(model.source.ToAnalysis(parts[p].end)) - model.speech.begin;
+    size_t begin = 0;
+    while (begin < steps.size() && steps[begin].model < first) ++begin;
+    size_t end = begin;
+    double sum = 0.0;
+    for (; end < steps.size() && steps[end].model < last; ++end) sum += steps[end].cost;
+    runs.emplace_back(begin, end);
+    result.part_distances[p] = end > begin ? sum / static_cast<double>(end - begin) : 0.0;
+    if (result.worst_part < 0 ||
+        result.part_distances[p] > result.part_distances[static_cast<size_t>(result.worst_part)])
+      result.worst_part = static_cast<int>(p);
+  }
+  // Anywhere in the word when the worst part is silence.
+  auto [run_begin, run_end] = runs[static_cast<size_t>(result.worst_part)];
+  if (run_end <= run_begin) run_begin = 0, run_end = steps.size();
+  const size_t window = std::min(run_end - run_begin, static_cast<size_t>(worst_frames));
+  const size_t start = WorstWindow(steps, run_begin, run_end, window);
+  int model_lo = steps[start].model, model_hi = model_lo, rec_lo = steps[start].learner, rec_hi = rec_lo;
+  for (size_t k = start; k < start + window; ++k) {
+    model_lo = std::min(model_lo, steps[k].model), model_hi = std::max(model_hi, steps[k].model);
+    rec_lo = std::min(rec_lo, steps[k].learner), rec_hi = std::max(rec_hi, steps[k].learner);
+  }
+  result.worst_in_model = SamplesOfFrames(model_lo, model_hi, model);
+  result.worst_in_recording = SamplesOfFrames(rec_lo, rec_hi, recording);
 }
 
 }  // namespace
@@ -99,82 +175,35 @@ ScoreResult PronunciationScorer::Score(const SpeechAnalysis& model, const Speech
   ScoreResult result;
   result.model_contour = ContourOf(model);
   result.recording_contour = ContourOf(recording);
-  if (model.speech.empty())
-    return Refused(std::move(result), ScoreStatus::kModelUnusable, kVerdictModelUnusable);
-  if (recording.speech.empty())
-    return Refused(std::move(result), ScoreStatus::kNothingHeard, kVerdictNothingHeard);
-  const double speech_source_frames =
-      static_cast<double>(recording.speech.size()) * kFrameHop * recording.source.rate / kAnalysisRate;
-  if (static_cast<double>(recording.clipped_samples) > kMaxClippedShare * speech_source_frames)
-    return Refused(std::move(result), ScoreStatus::kTooLoud, kVerdictTooLoud);
-  const double ratio = static_cast<double>(recording.speech.size()) / model.speech.size();
-  if (recording.cut || ratio > kMaxLengthRatio)
-    return Refused(std::move(result), ScoreStatus::kTooLong, kVerdictTooLong);
-  if (ratio * kMaxLengthRatio < 1.0)
-    return Refused(std::move(result), ScoreStatus::kTooShort, kVerdictTooShort);
+  result.status = CheckInput(model, recording);
+  if (result.status != ScoreStatus::kScored) return Refused(std::move(result), result.status);
 
-  // The learner's filter bank stretched to each warp; the closest one is the voice's.
-  const FeatureMatrix model_features = Describe(model, 1.0);
-  WarpPath best_path;
-  double best = std::numeric_limits<double>::infinity();
-  for (double warp : settings_.warps) {
-    const WarpPath path =
-        WarpSequences(EuclideanCosts(model_features, Describe(recording, warp)), settings_.band);
-    if (path.empty()) continue;
-    if (path.mean_cost < best) best = path.mean_cost, best_path = path;
-  }
-  if (best_path.empty())
-    return Refused(std::move(result), ScoreStatus::kModelUnusable, kVerdictModelUnusable);
-
-  result.status = ScoreStatus::kScored;
-  result.distance = best;
-  result.score = ScoreOfDistance(best);
+  const WarpPath path = BestPath(model, recording);
+  if (path.empty()) return Refused(std::move(result), ScoreStatus::kModelUnusable);
+  result.distance = path.mean_cost;
+  result.score = ScoreOfDistance(path.mean_cost);
   result.verdict = VerdictOfScore(result.score);
-
-  // The parts of the word and the one that differs most. The path climbs through the
-  // model's frames, so each part's steps follow one another: a run of steps.
-  const auto& steps = best_path.steps;
-  const std::vector<SampleRange> parts = WordParts(model_breaks, model.source.frames);
-  std::vector<std::pair<size_t, size_t>> runs;
-  for (size_t p = 0; p < parts.size() && p < result.part_distances.size(); ++p) {
-    const int first = FrameOfSample(model.source.ToAnalysis(parts[p].begin)) - model.speech.begin;
-    const int last = FrameOfSample(model.source.ToAnalysis(parts[p].end)) - model.speech.begin;
-    size_t begin = 0;
-    while (begin < steps.size() && steps[begin].model < first) ++begin;
-    size_t end = begin;
-    double sum = 0.0;
-    for (; end < steps.size() && steps[end].model < last; ++end) sum += steps[end].cost;
-    runs.emplace_back(begin, end);
-    result.part_distances[p] = end > begin ? sum / static_cast<double>(end - begin) : 0.0;
-    if (result.worst_part < 0 ||
-        result.part_distances[p] > result.part_distances[static_cast<size_t>(result.worst_part)])
-      result.worst_part = static_cast<int>(p);
-  }
-  // The stretch that differs most, inside the worst part (anywhere when that part is silence).
-  auto [run_begin, run_end] = runs[static_cast<size_t>(result.worst_part)];
-  if (run_end <= run_begin) run_begin = 0, run_end = steps.size();
-  const size_t window = std::min(run_end - run_begin, static_cast<size_t>(settings_.worst_frames));
-  const size_t start = WorstWindow(steps, run_begin, run_end, window);
-  int model_lo = steps[start].model, model_hi = model_lo, rec_lo = steps[start].learner, rec_hi = rec_lo;
-  for (size_t k = start; k < start + window; ++k) {
-    model_lo = std::min(model_lo, steps[k].model), model_hi = std::max(model_hi, steps[k].model);
-    rec_lo = std::min(rec_lo, steps[k].learner), rec_hi = std::max(rec_hi, steps[k].learner);
-  }
-  auto samples = [](int first_frame, int last_frame, const SpeechAnalysis& sound) {
-    return SampleRange{sound.source.ToSource(SampleOfFrame(first_frame + sound.speech.begin) - kFrameHop / 2),
-                       sound.source.ToSource(SampleOfFrame(last_frame + sound.speech.begin) + kFrameHop / 2)};
-  };
-  result.worst_in_model = samples(model_lo, model_hi, model);
-  result.worst_in_recording = samples(rec_lo, rec_hi, recording);
+  MarkWhereItDiffers(path, model, recording, model_breaks, settings_.worst_frames, result);
 
   // Breaks and the common time axis.
-  const FrameMapping mapping(best_path, model.speech, recording.speech);
+  const FrameMapping mapping(path, model.speech, recording.speech);
   result.recording_breaks = CarryBreaks(model_breaks, mapping, model.source, recording.source);
   result.recording_time_on_model.resize(recording.loudness_db.size());
   for (size_t j = 0; j < result.recording_time_on_model.size(); ++j)
     result.recording_time_on_model[j] =
         std::max(0.0, mapping.ModelFrameOf(static_cast<double>(j))) * SoundContour::kFrameSeconds;
   return result;
+}
+
+WarpPath PronunciationScorer::BestPath(const SpeechAnalysis& model, const SpeechAnalysis& recording) {
+  // The learner's filter bank stretched to each warp; the closest one is the voice's.
+  const FeatureMatrix model_features = Describe(model, 1.0);
+  WarpPath best;
+  for (double warp : settings_.warps) {
+    WarpPath path = WarpSequences(EuclideanCosts(model_features, Describe(recording, warp)), settings_.band);
+    if (!path.empty() && (best.empty() || path.mean_cost < best.mean_cost)) best = std::move(path);
+  }
+  return best;
 }
 
 ScoreResult PronunciationScorer::Score(const AnalysisAudio& model, const AnalysisAudio& recording,
@@ -187,9 +216,9 @@ ScoreResult ScoreRecordingFiles(const std::string& model_path, const std::string
   ScoreResult result;
   AnalysisAudio model, recording;
   if (LoadAnalysisAudio(model_path, kMaxRecordingSeconds, model) != 0)
-    return Refused(std::move(result), ScoreStatus::kModelUnusable, kVerdictModelUnusable);
+    return Refused(std::move(result), ScoreStatus::kModelUnusable);
   if (LoadAnalysisAudio(recording_path, kMaxRecordingSeconds, recording) != 0)
-    return Refused(std::move(result), ScoreStatus::kRecordingUnreadable, kVerdictRecordingUnreadable);
+    return Refused(std::move(result), ScoreStatus::kRecordingUnreadable);
   PronunciationScorer scorer;
   return scorer.Score(model, recording, model_breaks);
 }

@@ -17,6 +17,7 @@
 #include "feedback/feature_matrix.h"
 #include "feedback/speech_features.h"
 #include "feedback/speech_span.h"
+#include "feedback/time_warping.h"
 #include "feedback/word_parts.h"
 #include "wordlists/play_parts.h"
 
@@ -119,6 +120,7 @@ class PronunciationScorer {
 
  private:
   FeatureMatrix Describe(const SpeechAnalysis& sound, double warp);
+  WarpPath BestPath(const SpeechAnalysis& model, const SpeechAnalysis& recording);
 
   ScorerSettings settings_;
   SpeechFeatures features_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "feedback/spoken_words.h"
 #include "support/temp_dir.h"
@@ -214,6 +215,23 @@ TEST(PronunciationScorer, FilesOfAnyFormatAreScoredAlike) {
   const ScoreResult no_recording = ScoreRecordingFiles(model_path, dir / "missing.wav", {});
   EXPECT_EQ(no_recording.status, ScoreStatus::kRecordingUnreadable);
   EXPECT_EQ(no_recording.verdict, kVerdictRecordingUnreadable);
+}
+
+TEST(PronunciationScorer, ScorersOnSeveralThreadsAgreeWithOne) {
+  // aubio plans its FFTs in shared state; one scorer per thread must still give the same results.
+  const auto model = Speak("think");
+  const AnalysisAudio model_audio = AudioOf(model);
+  const AnalysisAudio said = AudioOf(Speak("sink", kLearnerVoice));
+  const ScoreResult alone = PronunciationScorer().Score(model_audio, said, BreaksOf(model));
+  std::vector<ScoreResult> results(4);
+  std::vector<std::thread> threads;
+  for (ScoreResult& r : results)
+    threads.emplace_back([&] { r = PronunciationScorer().Score(model_audio, said, BreaksOf(model)); });
+  for (std::thread& t : threads) t.join();
+  for (const ScoreResult& r : results) {
+    EXPECT_EQ(r.distance, alone.distance);
+    EXPECT_EQ(r.recording_breaks, alone.recording_breaks);
+  }
 }
 
 }  // namespace
