@@ -4,9 +4,8 @@
 #include <sndfile.h>
 #include <stdio.h>
 
+#include <fstream>
 #include <sstream>
-
-#include "utils/atomic_file.h"
 
 namespace sonorith::evaluation {
 namespace {
@@ -67,9 +66,17 @@ bool SpeakInProcess(const std::string& word, const VoiceSetting& voice, SpokenWo
 }
 
 bool WriteSpokenWord(const std::string& base, const SpokenWord& word) {
-  std::ostringstream phonemes;
-  for (const PhonemeStart& p : word.phonemes) phonemes << p.sample << ' ' << p.phoneme << '\n';
-  return WriteWavAtomically(base + ".wav", word) && SaveFileAtomically(base + ".phn", phonemes.str());
+  const std::string phonemes = base + ".phn", temp = phonemes + ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    for (const PhonemeStart& p : word.phonemes) out << p.sample << ' ' << p.phoneme << '\n';
+    if (!out.flush()) return false;
+  }
+  if (::rename(temp.c_str(), phonemes.c_str()) != 0) {
+    ::remove(temp.c_str());
+    return false;
+  }
+  return WriteWavAtomically(base + ".wav", word);
 }
 
 }  // namespace sonorith::evaluation
