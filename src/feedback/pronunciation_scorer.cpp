@@ -89,8 +89,15 @@ SampleRange SamplesOfFrames(int first, int last, const SpeechAnalysis& sound) {
 // stretch that differs most. The path climbs through the model's frames, so each part's
 // steps follow one another: a run of steps.
 void MarkWhereItDiffers(const WarpPath& path, const SpeechAnalysis& model, const SpeechAnalysis& recording,
-                        const BreakPositions& model_breaks, int worst_frames, ScoreResult& result) {
-  const auto& steps = path.steps;
+                        const BreakPositions& model_breaks, const ScorerSettings& settings,
+                        ScoreResult& result) {
+  std::vector<WarpStep> steps = path.steps;
+  for (WarpStep& step : steps) {
+    const size_t frame = static_cast<size_t>(step.model + model.speech.begin);
+    if (frame < model.pitch_hz.size() && model.pitch_hz[frame] == 0.0f)
+      step.cost /= static_cast<float>(settings.unvoiced_discount);
+  }
+  const int worst_frames = settings.worst_frames;
   const std::vector<SampleRange> parts = WordParts(model_breaks, model.source.frames);
   std::vector<std::pair<size_t, size_t>> runs;
   for (size_t p = 0; p < parts.size() && p < result.part_distances.size(); ++p) {
@@ -128,6 +135,7 @@ PronunciationScorer::PronunciationScorer(ScorerSettings settings)
   if (settings_.warps.empty()) settings_.warps.push_back(1.0);
   settings_.cepstra = std::clamp(settings_.cepstra, 1, kMfccCoefficients - 1);
   settings_.worst_frames = std::max(1, settings_.worst_frames);
+  settings_.unvoiced_discount = std::max(1.0, settings_.unvoiced_discount);
 }
 
 SpeechAnalysis PronunciationScorer::Analyze(const AnalysisAudio& audio) {
@@ -183,7 +191,7 @@ ScoreResult PronunciationScorer::Score(const SpeechAnalysis& model, const Speech
   result.distance = path.mean_cost;
   result.score = ScoreOfDistance(path.mean_cost);
   result.verdict = VerdictOfScore(result.score);
-  MarkWhereItDiffers(path, model, recording, model_breaks, settings_.worst_frames, result);
+  MarkWhereItDiffers(path, model, recording, model_breaks, settings_, result);
 
   // Breaks and the common time axis.
   const FrameMapping mapping(path, model.speech, recording.speech);

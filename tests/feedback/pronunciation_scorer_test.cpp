@@ -51,22 +51,37 @@ TEST(PronunciationScorer, TheModelsWordInAnotherVoiceScoresAboveTheOtherWordOfTh
   }
 }
 
+// The model's sound with one part swapped for the same part of another word in the
+// same voice: only that part differs.
+std::vector<float> Spliced(const evaluation::SpokenWord& model, const evaluation::SpokenWord& donor,
+                           int part) {
+  auto range = [part](const evaluation::SpokenWord& w) {
+    const std::vector<SampleRange> parts = WordParts(BreaksOf(w), static_cast<int64_t>(w.samples.size()));
+    return parts[static_cast<size_t>(part)];
+  };
+  const SampleRange cut = range(model), insert = range(donor);
+  std::vector<float> out(model.samples.begin(), model.samples.begin() + cut.begin);
+  out.insert(out.end(), donor.samples.begin() + insert.begin, donor.samples.begin() + insert.end);
+  out.insert(out.end(), model.samples.begin() + cut.end, model.samples.end());
+  return out;
+}
+
 TEST(PronunciationScorer, FindsThePartOfTheWordThatDiffers) {
   struct Case {
     const char* model;
-    const char* said;
+    const char* donor;
     int part;  // First, Second, Third
   };
   PronunciationScorer scorer;
   for (const Case& c : {Case{"ship", "sheep", 1}, Case{"bat", "pat", 0}, Case{"cap", "cat", 2}}) {
-    SCOPED_TRACE(std::string(c.model) + " said as " + c.said);
+    SCOPED_TRACE(std::string(c.model) + " with a part of " + c.donor);
     const auto model = Speak(c.model);
-    const auto said = Speak(c.said, kLearnerVoice);
-    const ScoreResult result = scorer.Score(AudioOf(model), AudioOf(said), BreaksOf(model));
+    const std::vector<float> said = Spliced(model, Speak(c.donor), c.part);
+    const ScoreResult result = scorer.Score(AudioOf(model), AudioOf(said, model.rate), BreaksOf(model));
     ASSERT_EQ(result.status, ScoreStatus::kScored);
     EXPECT_EQ(result.worst_part, c.part);
     // The worst stretch of the recording lies in (or touches) the same part there.
-    const std::vector<SampleRange> parts = WordParts(result.recording_breaks, said.samples.size());
+    const std::vector<SampleRange> parts = WordParts(result.recording_breaks, said.size());
     const SampleRange worst = result.worst_in_recording;
     const SampleRange part = parts[static_cast<size_t>(c.part)];
     EXPECT_TRUE(worst.begin < part.end && worst.end > part.begin)

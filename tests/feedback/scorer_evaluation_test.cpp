@@ -34,6 +34,25 @@ TEST(ScorerEvaluation, RanksTheSaidWordAboveItsMinimalPairAndPlacesTheBreaks) {
   EXPECT_GE(report.boundaries.within_30ms_percent, 85.0);
   // Scores spread as the verdicts expect: the same word well above the other word.
   EXPECT_GE(report.median_score_same, report.median_score_other + 15.0);
+  // The part marked as differing is the differing sound's more often than chance (a third).
+  EXPECT_GE(report.worst_part.all.Percent(), 45.0);
+}
+
+TEST(ScorerEvaluation, TheDifferingSoundIsPlacedInItsPart) {
+  auto phonemes = [](std::initializer_list<const char*> names) {
+    std::vector<PhonemeStart> out;
+    for (const char* n : names) out.push_back({n, 0});
+    return out;
+  };
+  const auto ship = phonemes({"S", "I", "p"});
+  EXPECT_EQ(DifferingPart(ship, phonemes({"S", "i:", "p"})), 1);
+  EXPECT_EQ(DifferingPart(ship, phonemes({"s", "I", "p"})), 0);
+  EXPECT_EQ(DifferingPart(ship, phonemes({"S", "I", "t"})), 2);
+  EXPECT_EQ(DifferingPart(phonemes({"s", "t", "A@", "r"}), phonemes({"s", "t", "3:", "r"})), 1);
+  EXPECT_EQ(DifferingPart(ship, ship), -1);
+  EXPECT_EQ(DifferingPart(ship, phonemes({"s", "i:", "p"})), -1);  // two sounds
+  EXPECT_EQ(DifferingPart(ship, phonemes({"S", "I", "p", "s"})), -1);
+  EXPECT_EQ(DifferingPart(phonemes({"s", "i:"}), phonemes({"s", "I"})), -1);  // fewer than three parts
 }
 
 TEST(ScorerEvaluation, SpokenWordsAreCachedAndHomophonesLeftOut) {

@@ -52,6 +52,18 @@ BreakPositions PhonemeBreaks(const std::vector<PhonemeStart>& phonemes) {
   return {first, std::max(first, last)};
 }
 
+int DifferingPart(const std::vector<PhonemeStart>& a, const std::vector<PhonemeStart>& b) {
+  if (a.size() != b.size() || a.size() < 3) return -1;
+  int differing = -1;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].phoneme == b[i].phoneme) continue;
+    if (differing >= 0) return -1;
+    differing = static_cast<int>(i);
+  }
+  if (differing < 0) return -1;
+  return differing == 0 ? 0 : static_cast<size_t>(differing) + 1 == a.size() ? 2 : 1;
+}
+
 EvaluationReport EvaluateScorer(const std::vector<EvaluationTrial>& trials, const ScorerSettings& settings) {
   EvaluationReport report;
   PronunciationScorer scorer(settings);
@@ -68,6 +80,9 @@ EvaluationReport EvaluateScorer(const std::vector<EvaluationTrial>& trials, cons
     const bool scorer_right = first.status == ScoreStatus::kScored &&
                               (second.status != ScoreStatus::kScored || first.distance < second.distance);
     report.scorer.Add(trial.pair.vowel, scorer_right);
+    const int differing = DifferingPart(trial.model.phonemes, trial.said_second.phonemes);
+    if (differing >= 0 && second.status == ScoreStatus::kScored)
+      report.worst_part.Add(trial.pair.vowel, second.worst_part == differing);
     if (first.status == ScoreStatus::kScored) report.same_distances.push_back(first.distance);
     if (second.status == ScoreStatus::kScored) report.other_distances.push_back(second.distance);
     same_scores.push_back(first.score);
@@ -127,12 +142,15 @@ std::string FormatReport(const EvaluationReport& r) {
                 "scorer   ranks A above B: all %.1f%%  vowels %.1f%%  consonants %.1f%%\n"
                 "baseline ranks A above B: all %.1f%%  vowels %.1f%%  consonants %.1f%%\n"
                 "median score: A said %.0f, B said %.0f\n"
+                "worst part is the differing sound (%d): all %.1f%%  vowels %.1f%%  consonants %.1f%%\n"
                 "carried breaks (%d): mean %.1f ms  median %.1f ms  90%% %.1f ms  within 30 ms %.1f%%\n",
                 r.trials, r.scorer.vowels.total, r.scorer.consonants.total, r.scorer.all.Percent(),
                 r.scorer.vowels.Percent(), r.scorer.consonants.Percent(), r.baseline.all.Percent(),
                 r.baseline.vowels.Percent(), r.baseline.consonants.Percent(), r.median_score_same,
-                r.median_score_other, r.boundaries.count, r.boundaries.mean_ms, r.boundaries.median_ms,
-                r.boundaries.p90_ms, r.boundaries.within_30ms_percent);
+                r.median_score_other, r.worst_part.all.total, r.worst_part.all.Percent(),
+                r.worst_part.vowels.Percent(), r.worst_part.consonants.Percent(), r.boundaries.count,
+                r.boundaries.mean_ms, r.boundaries.median_ms, r.boundaries.p90_ms,
+                r.boundaries.within_30ms_percent);
   return text + voices;
 }
 

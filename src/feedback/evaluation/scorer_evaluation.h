@@ -42,12 +42,18 @@ struct EvaluationReport {
   RankingFigures baseline;
   std::map<std::string, std::pair<Accuracy, Accuracy>> by_voice;  // learner voice: scorer, baseline
   BoundaryFigures boundaries;
+  // "B said" where one phoneme differs from A in a word of three parts or more: how often
+  // the scorer's worst part is the part holding that phoneme.
+  RankingFigures worst_part;
   std::vector<std::string> scorer_misses;  // "model A: A said x, B said y" of the wrong rankings
 };
 
 // The model's breaks for the boundary measurement: the start of its second phoneme and
 // of its last one (the consonant-vowel-consonant cut of most lesson words).
 BreakPositions PhonemeBreaks(const std::vector<PhonemeStart>& phonemes);
+// The part (0, 1, 2 as PhonemeBreaks cuts) of the one phoneme in which two words of as
+// many phonemes differ; -1 when they differ in none or several, or have fewer than three.
+int DifferingPart(const std::vector<PhonemeStart>& a, const std::vector<PhonemeStart>& b);
 
 EvaluationReport EvaluateScorer(const std::vector<EvaluationTrial>& trials,
                                 const ScorerSettings& settings = ScorerSettings());
