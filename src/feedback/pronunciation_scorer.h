@@ -112,6 +112,8 @@ constexpr double kMaxClippedShare = 0.002;
 // Longest stretch of a recording read for analysis.
 constexpr double kMaxRecordingSeconds = 60.0;
 
+// Owns aubio objects: one scorer per thread. Scoring is long work (tens of
+// milliseconds): a worker thread's, never the GUI thread's.
 class PronunciationScorer {
  public:
   explicit PronunciationScorer(ScorerSettings settings = ScorerSettings());
