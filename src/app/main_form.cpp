@@ -86,6 +86,8 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   ConnectSettingsPage();
   ConnectLessonPages();
   ConnectWordLists();
+  BuildWebControls();
+  ConnectWebPanes();
   // 4. Date pickers show today (they are created with today's date).
   // 5. Point the panes at their start pages.
   NavigateSite(m_web_browser, "");
@@ -142,15 +144,6 @@ TMainForm::~TMainForm() {
 void TMainForm::ConnectHandlers() {
   connect(MainPageControl, &QTabWidget::currentChanged, this, &TMainForm::MainPageControlChange);
   connect(m_sp_top_down, &QSplitter::splitterMoved, this, &TMainForm::m_sp_top_downMoved);
-  connect(m_sb_top_pane, &QToolButton::clicked, this, [this] {
-    QList<int> sizes = m_sp_top_down->sizes();
-    int total = sizes.value(0) + sizes.value(1);
-    if (sizes.value(0) <= 1)
-      m_sp_top_down->setSizes({remembered_main_height_, total - remembered_main_height_});
-    else
-      m_sp_top_down->setSizes({0, total});
-    m_sp_top_downMoved();
-  });
   connect(m_sb_stop_playing_sounds, &QToolButton::clicked, this, &TMainForm::m_sb_stop_playing_soundsClick);
   connect(m_cb_display_legends, &QCheckBox::clicked, this, &TMainForm::OnDisplayLegendsClick);
   connect(m_pl_lable_IPA, &TClickableLabel::clicked, this, &TMainForm::m_pl_lable_IPAClick);
@@ -210,9 +203,10 @@ void TMainForm::FirstActivation() {
   m_tip_number = next_tip;
   SaveSettings();
   m_cb_languages->setCurrentIndex(0);
-  NavigateSite(m_browser_tutorial_online, "Links/start_page.html");
-  NavigateSite(m_browser_study_online, "Links/how_to_study_online.html");
-  NavigateSite(m_web_browser, "Links/Resources.php");
+  LoadAddressHistory();
+  NavigateSitePage("start_page.html", m_browser_tutorial_online);
+  NavigateSitePage("how_to_study_online.html", m_browser_study_online);
+  NavigateSitePage("Resources.php", m_web_browser);
   CreateLegendForm();
   NavigateSite(m_stats_browser, m_show_assistant ? "web/stats_oct_26.php" : "Links/No_Vavidu.php");
   NavigateSite(m_browser_text_2_speech, "TTS/TTS_PRO_4_Demo.php");
@@ -284,6 +278,7 @@ void TMainForm::CreateLegendForm() {
     OnDisplayLegendsClick();
   });
   connect(m_legend_form, &TLegendForm::keyForwarded, this, &TMainForm::OnLegendKey);
+  connect(m_legend_form, &TLegendForm::resourceChanged, this, &TMainForm::ApplyResourceChoice);
   connect(m_legend_form, &TLegendForm::apaClicked, this, [this](bool on) { SetApaMode(on); });
   connect(m_legend_form, &TLegendForm::displayHiddenWordsClicked, this, [this](bool on) {
     if (m_cb_display_hidden_words->isChecked() != on) m_cb_display_hidden_words->click();
@@ -350,7 +345,7 @@ void TMainForm::MainPageControlChange() {
   MainPage page = CurrentPage();
   PageView view = ViewOfPage(page);
   if (m_legend_form && m_pg_web_browsers->currentWidget() == m_ts_online_tutorial)
-    NavigateSite(m_browser_tutorial_online, view.browser_page);
+    NavigateSitePage(view.browser_page, m_browser_tutorial_online);
   if (m_legend_form && view.legend_warning) m_legend_form->m_lb_warning->show();
 
   m_pc_extras->parentWidget()->setVisible(view.extras_shown);
@@ -507,6 +502,7 @@ void TMainForm::FormClose() {
   if (farewell_shown_) return;
   farewell_shown_ = true;
   Audio().StopSound();
+  SaveAddressHistory();
   m_closing = true;
   TDownloadingSoundForm farewell(this);
   farewell.setWindowTitle(QStringLiteral("Thank you for using Sonorith Professional Version 4.2"));

@@ -11,6 +11,7 @@
 
 #include "app/clickable_label.h"
 #include "app/color_button.h"
+#include "app/installation.h"
 #include "app/legend_form.h"
 #include "app/main_form.h"
 #include "app/message_dialog.h"
@@ -68,6 +69,7 @@ UserInfo TMainForm::CurrentUserInfo() const {
   info.show_assistant = m_show_assistant;
   info.load_at_startup = m_run_at_startup;
   info.skin = m_skin_file;
+  if (m_site_root != kDefaultSiteRoot) info.site_root = m_site_root;
   return info;
 }
 
@@ -82,6 +84,7 @@ void TMainForm::LoadUserInfo() {
   m_show_assistant = info.show_assistant;
   m_run_at_startup = info.load_at_startup;
   LoadSkin(info.skin.empty() ? std::string("default.skn") : info.skin);
+  m_site_root = SiteRootSetting(info.site_root);
 }
 
 void TMainForm::SaveUserInfo() {
