@@ -458,6 +458,8 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   // Digits typed into a text field are text, not list keys.
   QWidget* focus = QApplication::focusWidget();
   bool typing = qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus);
+  for (QWidget* w = focus; w && !typing; w = w->parentWidget())  // and so are keys typed into a web page
+    typing = qobject_cast<TCppWebBrowser*>(w) != nullptr;
   if (typing && key >= Qt::Key_0 && key <= Qt::Key_9) return false;
   return m_legend_form->FormKeyDown(key, modifiers);
 }

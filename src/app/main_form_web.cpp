@@ -110,7 +110,8 @@ void TMainForm::ConnectWebPanes() {
   }
   m_browser_study_online->SetBeforeNavigate([this](const TCppWebBrowser::NavigationRequest& request) {
     if (WebCommand(m_browser_study_online, request.url, request.main_frame)) return true;
-    auto source = MediaLinkSource(S(request.url.toString()));
+    // Read as the page wrote it, quotes and blanks included.
+    auto source = MediaLinkSource(S(QUrl::fromPercentEncoding(request.url.toEncoded())));
     if (!source) return false;
     LoadStudyMedia(*source);
     return true;
