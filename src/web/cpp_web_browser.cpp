@@ -161,7 +161,10 @@ bool TCppWebBrowser::AcceptNavigation(const QUrl& url, bool main_frame, bool fro
 
 void TCppWebBrowser::OnNewWindowRequested(QWebEngineNewWindowRequest& request) {
   const QUrl url = request.requestedUrl();
-  if (new_window_ && !new_window_(url)) return;
+  if (new_window_ && !new_window_(url)) {
+    Q_EMIT navigationRefused(url);
+    return;
+  }
   if (url.isEmpty()) return;
   // The window's page opens here instead; it is a page's navigation, so the policy holds.
   if (!PaneMayNavigate(url.toString().toStdString(), NavigationOrigin::kPage)) {

@@ -10,7 +10,8 @@
 // page then opens in this pane: there are no separate browser windows);
 // documentComplete, progressChange, commandStateChange (-1 when the selection
 // changed), downloadBegin, entered and exited (focus). Pages may lead only where
-// PaneMayNavigate allows; a refused navigation is reported by navigationRefused.
+// PaneMayNavigate allows; a refused navigation or window is reported by
+// navigationRefused.
 #include <QByteArray>
 #include <QString>
 #include <QUrl>

@@ -157,10 +157,13 @@ class WebPanesTest : public QObject {
     install_.Write("site/Links/Resources.php", "<html><body><h1>Resources</h1></body></html>");
     install_.Write("site/Links/test_links.html", kLinksPage);
     install_.Write("site/Links/other.html", "<html><body><h1>Other</h1></body></html>");
-    const std::string thousand = "for (var i = 0; i < 1000; ++i) window.open('other.html?' + i);";
+    // A thousand windows as the page loads; one on a click.
+    auto windows = [](int n) {
+      return "for (var i = 0; i < " + std::to_string(n) + "; ++i) window.open('other.html?' + i);";
+    };
     install_.Write("site/Links/popups.html", "<html><body><p><a id=\"open\" href=\"#\" onclick=\"" +
-                                                 thousand + " return false;\">open</a></p><script>" +
-                                                 thousand + "</script></body></html>");
+                                                 windows(1) + " return false;\">open</a></p><script>" +
+                                                 windows(1000) + "</script></body></html>");
     install_.Write("site/Links/sound.wav", kWave);
     install_.Write("site/Links/notes.txt", "not a sound");
     install_.Write("site/Links/fake.wav", "<html>not a sound either</html>");
@@ -404,12 +407,14 @@ class WebPanesTest : public QObject {
   void aPageOpeningAThousandWindows() {
     form_->m_pg_web_browsers->setCurrentWidget(form_->m_ts_online_resources);
     TCppWebBrowser* pane = form_->m_web_browser;
-    // A thousand windows as the page loads, then a hundred on a click: none
-    // opens while the resource page forbids new windows.
+    // A thousand windows as the page loads open nothing; a window on a click is
+    // refused while the resource page forbids new windows.
     form_->m_allow_new_windows = "false";
     QVERIFY(Load(pane, Site(QStringLiteral("popups.html"))));
+    QSignalSpy refused(pane, &TCppWebBrowser::navigationRefused);
     QVERIFY(Click(pane, "open"));
-    Js(pane, QStringLiteral("1"));
+    QVERIFY(refused.wait(kLoadTimeoutMs));
+    QCOMPARE(refused.first().at(0).toUrl(), Site(QStringLiteral("other.html?0")));
     QCOMPARE(pane->LocationURL(), Site(QStringLiteral("popups.html")));
     // Allowed: the window's page opens in the pane itself.
     form_->m_allow_new_windows = "true";
