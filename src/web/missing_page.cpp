@@ -67,7 +67,7 @@ struct Description {
 Description Describe(std::string_view path, std::string_view query) {
   const std::string page = PageName(path);
   const std::string word = QueryValue(query, "word");
-  const std::string quoted = "\"" + word + "\"";
+  const std::string quoted = word.empty() ? std::string("the current word") : "\"" + word + "\"";
   if (StartsWith(word, "help/"))
     return {"Online help",
             "Help about this part of the window (" + word.substr(5) + ") would be shown here."};

@@ -16,6 +16,7 @@ TEST(MissingPageTest, SaysWhatWouldBeThere) {
        "Spanish dictionary entry for &quot;ice cream&quot;"},
       {{"Links/dictionary.php", "word=pie"}, "Dictionary for &quot;pie&quot;"},
       {{"Links/web_translate.php", "language=French&url=x"}, "translated into French"},
+      {{"Links/dictionary.php", "word="}, "Dictionary for the current word"},
       {{"Links/unknown.php", ""}, "not part of the offline site"},
   };
   for (const auto& [request, expected] : cases) {
