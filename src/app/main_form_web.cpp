@@ -185,9 +185,9 @@ void TMainForm::ConnectWebPanes() {
   for (TWordsListBox* list : EveryWordList())
     list->SetCommandSink([this](const std::string& command) { MirrorCommand(command); });
 
-  // The advertisement strip: after 10 s, then every minute.
+  // The advertisement strip: after 10 s, then every minute. Its pane is created
+  // then, not while the window first shows.
   connect(m_ad_timers, &QTimer::timeout, this, [this] { ShowAdvertisement(current_word_); });
-  ShowAdvertisement(current_word_);
 
   // Downloads land among the sample sounds.
   sound_downloads_ = new SoundDownloads(QWebEngineProfile::defaultProfile(),
@@ -274,6 +274,7 @@ std::string TMainForm::RuleLessonItem(QComboBox* combo) const {
 
 void TMainForm::ShowAdvertisement(const std::string& word) {
   m_ad_browser->Navigate(QUrl(Q(m_site_root + "web/ads_horizontal.php?word=" + word)));
+  m_ad_browser->show();
 }
 
 // ---- the study pane ------------------------------------------------------------------------

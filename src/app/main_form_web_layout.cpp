@@ -75,6 +75,7 @@ void TMainForm::BuildWebControls() {
   m_ad_browser->setMinimumHeight(20);
   m_ad_browser->SetContextMenuAllowed(false);
   ads_layout->addWidget(m_ad_browser);
+  m_ad_browser->hide();  // until its first page (ShowAdvertisement)
 
   // The menu over a word selected in the study pane; captions are rewritten with the word.
   m_pm_say_the_word = new QMenu(this);
