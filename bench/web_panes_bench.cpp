@@ -23,9 +23,9 @@
 
 #include "app/login_dialog.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/user_registry.h"
 #include "bench_folder.h"
+#include "ui/message_dialog.h"
 #include "web/command_protocol.h"
 #include "web/cpp_web_browser.h"
 #include "web/site_scheme.h"

@@ -8,9 +8,9 @@
 
 #include "app/legend_form.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/xi_panel.h"
 #include "audio/audio_device.h"
+#include "ui/message_dialog.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
 #include "web/locate_sound.h"
@@ -154,7 +154,7 @@ void TMainForm::ExecuteCommand(const Command& command) {
       ShowMessageDialog(this, QStringLiteral("Help"), Q(command.arg1));
       break;
     case CommandKind::kRealAudio:
-      if (command.player != PlayerAction::kNone) RealAudioCommand(command.player);
+      if (command.player != PlayerAction::kNone) RealAudioCommand(command.arg1);
       break;
     case CommandKind::kMistakesEditedByTeacher:
       ApplyTeacherMistakes(command.arg1, command.arg2.value_or(""));
@@ -270,17 +270,13 @@ void TMainForm::RelistWithFormat(TWordsListBox* list, const std::string& format)
 // The panel showing sound2 counts as the slot filled last, so the next sound
 // fills the other slot and the two stand side by side.
 void TMainForm::KeepComparisonSlot(bool vowel, const std::string& sound2) {
-  Slots& slots = vowel ? vowel_slots_ : consonant_slots_;
+  LessonSlots& slots = vowel ? vowel_slots_ : consonant_slots_;
   TWordsListBox* list_1 = vowel ? m_lb_vwords_1 : m_lb_cwords_1;
   TWordsListBox* list_2 = vowel ? m_lb_vwords_2 : m_lb_cwords_2;
-  TXiPanel* panel = nullptr;
   if (EqualsNoCase(list_1->GetVowelConsonantSound(), sound2))
-    panel = slots.slot1;
+    slots.Keep(slots.Panel(1));
   else if (EqualsNoCase(list_2->GetVowelConsonantSound(), sound2))
-    panel = slots.slot2;
-  if (!panel) return;
-  slots.assigned_last = panel == slots.slot1 ? 1 : 2;
-  slots.clicked_last = panel;
+    slots.Keep(slots.Panel(2));
 }
 
 void TMainForm::RunListWords(const ListWordsRequest& request) {

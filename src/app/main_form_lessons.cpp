@@ -16,21 +16,23 @@
 #include "app/installation.h"
 #include "app/legend_form.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/xi_panel.h"
 #include "audio/lesson_sounds.h"
 #include "content/content_tables.h"
 #include "content/phonetic_symbols.h"
 #include "content/rich_view.h"
 #include "content/rule_keys.h"
+#include "content/similar_words.h"
 #include "content/sound_inventory.h"
 #include "content/sound_resolver.h"
 #include "records/learning_list.h"
+#include "ui/message_dialog.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "web/downloading_sound_form.h"
 #include "wordlists/index_file.h"
+#include "wordlists/list_box_menu.h"
 #include "wordlists/observers.h"
 #include "wordlists/word_entry.h"
 #include "wordlists/word_marks.h"
@@ -50,14 +52,12 @@ std::string LettersBetweenDots(const std::string& item) {
   return item.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-}  // namespace
-
-// The format part of a "list_words" command: the list's pattern, or its grouping.
-std::string ListCommandFormat(const TWordsListBox* list) {
-  std::string format = list->GetCurrentFormat();
-  if (!format.empty()) return format;
-  return list->GetGrouped() ? "group_words" : "ungroup_words";
+// The "list_words" command that mirrors what a list shows now.
+std::string ListCommand(const TWordsListBox* list, const std::string& sound) {
+  return ListWordsCommand(sound, ListWordsFormat(list->GetCurrentFormat(), list->GetGrouped()));
 }
+
+}  // namespace
 
 std::string TMainForm::IndexPath(const std::string& relative_path) const {
   return IndexFilePath(m_exe_directory, m_user_name, m_exercise_name, relative_path);
@@ -98,34 +98,24 @@ void TMainForm::ConnectLessonPages() {
   connect(m_cb_special_sound, &QComboBox::activated, this, &TMainForm::OnSpecialSoundChange);
   connect(m_cb_end_D_or_S, &QComboBox::activated, this, &TMainForm::OnEndDorSChange);
 
-  const std::pair<QToolButton*, TWordsListBox*> pre[] = {
-      {m_sb_pre_vowel_1, m_lb_vwords_1},     {m_sb_pre_vowel_2, m_lb_vwords_2},
-      {m_sb_pre_consonant_1, m_lb_cwords_1}, {m_sb_pre_consonant_2, m_lb_cwords_2},
-      {m_sb_pre_silent, m_lb_silent_letter}, {m_sb_pre_double, m_lb_double_letter},
-      {m_sb_pre_two_vowel, m_lb_two_vowel},  {m_sb_pre_ending, m_lb_end_D_or_S}};
-  const std::pair<QToolButton*, TWordsListBox*> nxt[] = {
-      {m_sb_nxt_vowel_1, m_lb_vwords_1},     {m_sb_nxt_vowel_2, m_lb_vwords_2},
-      {m_sb_nxt_consonant_1, m_lb_cwords_1}, {m_sb_nxt_consonant_2, m_lb_cwords_2},
-      {m_sb_nxt_silent, m_lb_silent_letter}, {m_sb_nxt_double, m_lb_double_letter},
-      {m_sb_nxt_two_vowel, m_lb_two_vowel},  {m_sb_nxt_ending, m_lb_end_D_or_S}};
-  for (const auto& [button, list] : pre) {
-    connect(button, &QToolButton::clicked, this, [this, list = list] { OnClickPreGroup(list); });
-    connect(button, &QToolButton::pressed, this,
+  for (const WordListEntry& entry : WordListTable()) {
+    if (!entry.pre_group) continue;
+    TWordsListBox* list = entry.list;
+    connect(entry.pre_group, &QToolButton::clicked, this, [this, list] { OnClickPreGroup(list); });
+    connect(entry.pre_group, &QToolButton::pressed, this,
             hint("Usage: Click on the << button to display the previous pattern word list."));
-  }
-  for (const auto& [button, list] : nxt) {
-    connect(button, &QToolButton::clicked, this, [this, list = list] { OnClickNxtGroup(list); });
-    connect(button, &QToolButton::pressed, this,
+    connect(entry.next_group, &QToolButton::clicked, this, [this, list] { OnClickNxtGroup(list); });
+    connect(entry.next_group, &QToolButton::pressed, this,
             hint("Usage: Click on the >> button to display the next pattern word list."));
   }
   connect(m_rv_tip, &TRichView::linkClicked, this, &TMainForm::PlayRVWords);
   connect(m_rv_alphabet, &TRichView::linkClicked, this, &TMainForm::PlayRVWords);
 
-  for (TWordsListBox* similar : {m_lb_similar_vwords, m_lb_similar_cwords}) {
+  for (TWordsListBox* similar : WordLists(kSimilarList)) {
     similar->SetSorted(false);
     similar->SetDisplayHiddenWords(true);  // the quiz needs the hidden words too
   }
-  for (TWordsListBox* list : LessonLists()) list->Attach(list_observer_.get());
+  for (TWordsListBox* list : WordLists(kLessonList)) list->Attach(list_observer_.get());
   UpdatePanelCaptions();
 }
 
@@ -147,16 +137,26 @@ void TMainForm::UpdatePanelCaptions() {
   }
 }
 
+// A new notation redraws the panels, the captions of the word lists they fill and
+// what the current page shows of the selected panel (tip title, side panel).
+void TMainForm::RefreshNotation() {
+  UpdatePanelCaptions();
+  const std::pair<TClickableLabel*, TXiPanel*> slot_labels[] = {{m_pl_vowel_1, VowelSlot(1)},
+                                                                {m_pl_vowel_2, VowelSlot(2)},
+                                                                {m_pl_consonant_1, ConsonantSlot(1)},
+                                                                {m_pl_consonant_2, ConsonantSlot(2)}};
+  for (const auto& [label, panel] : slot_labels)
+    if (panel) label->setText(SlotCaption(panel));
+  ShowTipAgain(ViewOfPage(CurrentPage()).tip);
+}
+
+// The caption of a vowel or consonant word list: its panel's symbol and sound.
+QString TMainForm::SlotCaption(const TXiPanel* panel) const {
+  return panel->DisplayText() + QStringLiteral("  ") + panel->toolTip();
+}
+
 void TMainForm::CommonPanelClick(TXiPanel* panel, TXiPanel*& previous) {
   last_action_time_ = QDateTime::currentMSecsSinceEpoch();
-  QFont title_font = panel->font();
-  title_font.setBold(true);
-  title_font.setPointSizeF(std::max(title_font.pointSizeF(), 12.0) * 1.2);
-  m_pl_tip->setFont(title_font);
-  m_pl_tip->setText(panel->DisplayText());
-  QPalette p = m_pl_tip->palette();
-  p.setColor(QPalette::WindowText, m_btn_selected_letters->Color());
-  m_pl_tip->setPalette(p);
   if (previous && previous != panel) {
     previous->SetSelected(false);
     previous->SetTextColor(m_btn_unselected_letters->Color());
@@ -170,17 +170,15 @@ void TMainForm::ShowPanelTip(TXiPanel* panel) {
   int letter = PanelIndex(m_letter_panels, panel);
   int vowel = PanelIndex(m_vowel_panels, panel);
   int consonant = PanelIndex(m_consonant_panels, panel);
+  ShowTipTitle(panel->DisplayText(), panel);
   if (letter >= 0) {
-    m_pl_tip->setText(panel->DisplayText());
     ShowTip(TipView::kAlphabet, tables_->Tip(*AlphabetRow(static_cast<char>('A' + letter))));
   } else if (vowel >= 0) {
-    m_pl_tip->setText(panel->DisplayText());
     ShowTip(TipView::kVowel, tables_->Tip(*VowelRow(vowel)));
     m_pl_vowel->setText(panel->DisplayText());
     Notation other = m_apa_mode ? Notation::kIpa : Notation::kApa;
     m_pl_IPA_pronunciation->setText(QString::fromUtf8(VowelSymbolText(vowel, other).c_str()));
   } else if (consonant >= 0) {
-    m_pl_tip->setText(panel->DisplayText());
     ShowTip(TipView::kConsonant, tables_->Tip(*ConsonantRowOfIndex(consonant)));
     m_pl_consonant->setText(panel->DisplayText());
     Notation other = m_apa_mode ? Notation::kIpa : Notation::kApa;
@@ -201,28 +199,29 @@ void TMainForm::PlayAlphaSound(TXiPanel* panel) {
   FollowLesson(capital);
 }
 
+TXiPanel* TMainForm::VowelSlot(int slot) const {
+  int panel = vowel_slots_.Panel(slot);
+  return panel >= 0 ? m_vowel_panels[static_cast<size_t>(panel)] : nullptr;
+}
+
+TXiPanel* TMainForm::ConsonantSlot(int slot) const {
+  int panel = consonant_slots_.Panel(slot);
+  return panel >= 0 ? m_consonant_panels[static_cast<size_t>(panel)] : nullptr;
+}
+
 void TMainForm::PlayVowelSound(TXiPanel* panel) { PlaySoundPanel(panel, true); }
 void TMainForm::PlayConsonantSound(TXiPanel* panel) { PlaySoundPanel(panel, false); }
 
 void TMainForm::PlaySoundPanel(TXiPanel* panel, bool vowel) {
   int index = vowel ? PanelIndex(m_vowel_panels, panel) : PanelIndex(m_consonant_panels, panel);
   if (index < 0) return;
-  Slots& slots = vowel ? vowel_slots_ : consonant_slots_;
   TWordsListBox* list_1 = vowel ? m_lb_vwords_1 : m_lb_cwords_1;
   TWordsListBox* list_2 = vowel ? m_lb_vwords_2 : m_lb_cwords_2;
   TClickableLabel* label_1 = vowel ? m_pl_vowel_1 : m_pl_consonant_1;
   TClickableLabel* label_2 = vowel ? m_pl_vowel_2 : m_pl_consonant_2;
 
-  // 1. Slot choice.
-  int assign = 0;
-  if (!slots.slot1 && !slots.slot2) {
-    assign = 1;
-  } else if (slots.slot1 && !slots.slot2 && slots.slot1 != panel) {
-    assign = 2;
-  } else if (panel != slots.slot1 && panel != slots.slot2) {
-    assign = slots.assigned_last == 2 ? 1 : 2;
-  }
-  slots.clicked_last = panel;
+  // 1. Slot choice: 0 when the panel's list is shown already.
+  int assign = (vowel ? vowel_slots_ : consonant_slots_).Click(index);
 
   CommonPanelClick(panel, vowel ? selected_vowel_ : selected_consonant_);
   // 2. The tip and the symbols.
@@ -234,21 +233,18 @@ void TMainForm::PlaySoundPanel(TXiPanel* panel, bool vowel) {
   else
     ::sonorith::PlayConsonantSound(m_exe_directory, sound);
 
-  // 4. A new panel fills the slot not assigned last.
+  // 4. A new panel fills the slot that does not hold the panel clicked before.
   if (assign) {
-    (assign == 1 ? slots.slot1 : slots.slot2) = panel;
-    slots.assigned_last = assign;
     TWordsListBox* list = assign == 1 ? list_1 : list_2;
     TClickableLabel* label = assign == 1 ? label_1 : label_2;
-    list->SetVowelConsonantSound(vowel ? sound : "consonant_" + sound);
+    list->SetVowelConsonantSound(vowel ? VowelSoundName(index) : ConsonantSoundName(index));
     list->SetTypeListBox(vowel ? "vowel" : "consonant");
     LoadLessonList(list, LessonIndexRelativePath(S(list->objectName()), sound));
-    label->setText(panel->DisplayText() + QStringLiteral("  ") + panel->toolTip());
+    label->setText(SlotCaption(panel));
   }
   // 6. The command that mirrors the click.
   TWordsListBox* last = last_list_ ? last_list_ : list_1;
-  MirrorCommand("cmd.php?mrv_cmd/list_words/" + last->GetVowelConsonantSound() + "/" +
-                ListCommandFormat(last) + "/");
+  MirrorCommand(ListCommand(last, last->GetVowelConsonantSound()));
   FollowLesson(sound);
   // 7. The usage tip.
   ShowLessonTipMessage();
@@ -269,17 +265,10 @@ void TMainForm::LoadLessonList(TWordsListBox* list, const std::string& relative_
   std::string path = IndexPath(relative_path);
   list->ListWords(path, list_observer_->GetFormat(path), true, list->GetGrouped());
   list->SetDefaultPatterns();
-  for (auto [pre, nxt, box] : {std::tuple{m_sb_pre_vowel_1, m_sb_nxt_vowel_1, m_lb_vwords_1},
-                               std::tuple{m_sb_pre_vowel_2, m_sb_nxt_vowel_2, m_lb_vwords_2},
-                               std::tuple{m_sb_pre_consonant_1, m_sb_nxt_consonant_1, m_lb_cwords_1},
-                               std::tuple{m_sb_pre_consonant_2, m_sb_nxt_consonant_2, m_lb_cwords_2},
-                               std::tuple{m_sb_pre_silent, m_sb_nxt_silent, m_lb_silent_letter},
-                               std::tuple{m_sb_pre_double, m_sb_nxt_double, m_lb_double_letter},
-                               std::tuple{m_sb_pre_two_vowel, m_sb_nxt_two_vowel, m_lb_two_vowel},
-                               std::tuple{m_sb_pre_ending, m_sb_nxt_ending, m_lb_end_D_or_S}}) {
-    if (box != list) continue;
-    pre->setEnabled(true);
-    nxt->setEnabled(true);
+  for (const WordListEntry& entry : WordListTable()) {
+    if (entry.list != list || !entry.pre_group) continue;
+    entry.pre_group->setEnabled(true);
+    entry.next_group->setEnabled(true);
   }
 }
 
@@ -340,16 +329,18 @@ void TMainForm::PlayWord(TWordsListBox* list) {
   if (!m_cb_mute_sounds->isChecked()) similar = list->PlayWord(entry, true);
   // 9. The command that mirrors the click.
   if (list == m_lb_similar_vwords || list == m_lb_similar_cwords)
-    MirrorCommand(std::string("cmd.php?mrv_cmd/list_words/") +
-                  (list == m_lb_similar_vwords ? "similar_vwords" : "similar_cwords") + "/!" + word + "/");
+    MirrorCommand(
+        ListWordsCommand(list == m_lb_similar_vwords ? "similar_vwords" : "similar_cwords", "!" + word));
   else
-    MirrorCommand("cmd.php?mrv_cmd/list_words/" + ToLower(list->GetVowelConsonantSound()) + "/" +
-                  list->GetCurrentFormat() + "!" + word + "/");
+    MirrorCommand(
+        ListWordsCommand(ToLower(list->GetVowelConsonantSound()), list->GetCurrentFormat() + "!" + word));
   // 10. The recorder and the diagram get the word.
   prerecorded_path_ = list->GetPlayedWordPath();
   my_recording_path_ = JoinPath(JoinPath(m_exe_directory, m_user_name), word + ".wav");
   m_pl_current_word->setText(Q(word));
+  UpdateLearningStatus();
   if (m_legend_form) m_legend_form->m_cb_save_as_the_word->setText(QStringLiteral("Save as ") + Q(word));
+  ShowWordMistakes(list, current_word_);
   // 11. Similar words of a new word.
   if (word == previous || !(vowel_page || consonant_page)) return;
   TWordsListBox* similar_list = vowel_page ? m_lb_similar_vwords : m_lb_similar_cwords;
@@ -386,31 +377,12 @@ std::string TMainForm::FindSimilarWords(const std::string& basic, const std::str
                                         TWordsListBox* list, const std::string& category) {
   std::string folder =
       ResolvePathNoCase(JoinPath(JoinPath(m_exe_directory, m_user_name), m_exercise_name), category);
-  std::string result;
-  if (folder.empty()) return result;
-  std::string marked_word = marked.substr(0, marked.find_first_of("+."));
-  for (const std::string& file : ListFiles(folder, "*.idx")) {
-    std::string path = JoinPath(folder, file);
-    std::vector<std::string> lines;
-    if (!ReadIndexFile(path, lines)) {
-      // One unreadable file is skipped; the others still give their words.
-      ShowMessageDialog(this, QStringLiteral("Error"), QStringLiteral("\n\nErrors in opening ") + Q(path));
-      continue;
-    }
-    std::string sound = file.substr(0, file.size() - 4);
-    for (std::string line : lines) {
-      if (!line.empty() && line[0] == '|') line.erase(0, 1);
-      auto cut = line.find('+');
-      std::string word = line.substr(0, cut != std::string::npos ? cut : line.find('.'));
-      std::string line_basic = word;
-      KeepBasicLetters(line_basic);
-      if ((!word.empty() && marked_word.find(word) != std::string::npos) || EqualsNoCase(line_basic, basic)) {
-        list->AddWord(line, "", false, true);
-        result += sound + ",";
-      }
-    }
-  }
-  return result;
+  SimilarWords found = ::sonorith::FindSimilarWords(folder, basic, marked);
+  // An unreadable file is skipped; the others still give their words.
+  for (const std::string& path : found.unreadable)
+    ShowMessageDialog(this, QStringLiteral("Error"), QStringLiteral("\n\nErrors in opening ") + Q(path));
+  for (const std::string& line : found.lines) list->AddWord(line, "", false, true);
+  return found.sounds;
 }
 
 // ---- the pick-a-word quiz -----------------------------------------------------------
@@ -439,31 +411,35 @@ void TMainForm::m_btn_pick_consonant_wordClick() { PickAWord(m_lb_similar_cwords
 
 // ---- the Rules page -----------------------------------------------------------------
 
-void TMainForm::ShowRuleTip(TipView source, QComboBox* combo) {
-  std::optional<RowAddress> row;
-  int item = combo->currentIndex();
-  std::string text = S(combo->currentText());
+// The rule list behind a tip source, with its combo box; nothing for the other sources.
+std::optional<std::pair<RuleList, QComboBox*>> TMainForm::RuleListOf(TipView source) const {
   switch (source) {
     case TipView::kSilentLetter:
-      row = SilentLetterRow(item, text);
-      break;
+      return std::pair{RuleList::kSilentLetters, m_cb_silent_letter};
     case TipView::kDoubleLetter:
-      row = DoubleConsonantRow(item, text);
-      break;
+      return std::pair{RuleList::kDoubleConsonants, m_cb_double_letter};
     case TipView::kTwoVowel:
-      row = TwoVowelRow(item, text);
-      break;
+      return std::pair{RuleList::kTwoVowels, m_cb_two_vowel};
     case TipView::kEndDorS:
-      row = EndingRow(item);
-      break;
+      return std::pair{RuleList::kEndings, m_cb_end_D_or_S};
     case TipView::kSpecialSound:
-      row = SpecialSoundRow(item);
-      break;
+      return std::pair{RuleList::kSpecialSounds, m_cb_special_sound};
     default:
-      break;
+      return std::nullopt;
   }
-  m_pl_tip->setFont(QFont());
-  m_pl_tip->setText(combo->currentText());
+}
+
+// The row the chosen item of a rule list addresses.
+std::optional<RowAddress> TMainForm::RuleTipRow(TipView source) const {
+  auto rule = RuleListOf(source);
+  if (!rule) return std::nullopt;
+  QComboBox* combo = rule->second;
+  return RuleRow(rule->first, combo->currentIndex(), S(combo->currentText()));
+}
+
+void TMainForm::ShowRuleTip(TipView source, QComboBox* combo) {
+  std::optional<RowAddress> row = RuleTipRow(source);
+  ShowTipTitle(combo->currentText(), nullptr);
   ShowTip(source, row ? tables_->Tip(*row) : std::string());
 }
 
@@ -481,8 +457,7 @@ void TMainForm::OnSilentLetterChange() {
   ShowRuleTip(TipView::kSilentLetter, m_cb_silent_letter);
   LoadRuleList(m_cb_silent_letter, m_lb_silent_letter,
                LessonIndexRelativePath("m_lb_silent_letter", letters));
-  MirrorCommand("cmd.php?mrv_cmd/list_words/" + S(m_cb_silent_letter->currentText()) + "/" +
-                ListCommandFormat(m_lb_silent_letter) + "/");
+  MirrorCommand(ListCommand(m_lb_silent_letter, S(m_cb_silent_letter->currentText())));
   FollowLesson(RuleLessonItem(m_cb_silent_letter));
   if (m_cb_silent_letter->currentIndex() != 0) ShowLessonTipMessage();
 }
@@ -492,8 +467,7 @@ void TMainForm::OnDoubleLettersChange() {
   ShowRuleTip(TipView::kDoubleLetter, m_cb_double_letter);
   LoadRuleList(m_cb_double_letter, m_lb_double_letter,
                LessonIndexRelativePath("m_lb_double_letter", letters.substr(0, 1)));
-  MirrorCommand("cmd.php?mrv_cmd/list_words/" + S(m_cb_double_letter->currentText()) + "/" +
-                ListCommandFormat(m_lb_double_letter) + "/");
+  MirrorCommand(ListCommand(m_lb_double_letter, S(m_cb_double_letter->currentText())));
   FollowLesson(RuleLessonItem(m_cb_double_letter));
   ShowLessonTipMessage();
 }
@@ -527,15 +501,13 @@ void TMainForm::OnSpecialSoundChange() {
 void TMainForm::OnClickPreGroup(TWordsListBox* list) {
   if (list->IsEmpty()) return;
   list->PreGroup();
-  MirrorCommand("cmd.php?mrv_cmd/list_words/" + list->GetVowelConsonantSound() + "/" +
-                list->GetCurrentFormat() + "/");
+  MirrorCommand(ListCommand(list, list->GetVowelConsonantSound()));
 }
 
 void TMainForm::OnClickNxtGroup(TWordsListBox* list) {
   if (list->IsEmpty()) return;
   list->NxtGroup();
-  MirrorCommand("cmd.php?mrv_cmd/list_words/" + list->GetVowelConsonantSound() + "/" +
-                list->GetCurrentFormat() + "/");
+  MirrorCommand(ListCommand(list, list->GetVowelConsonantSound()));
 }
 
 void TMainForm::FillListInBackground(TWordsListBox* list, const std::string& text,
@@ -546,9 +518,8 @@ void TMainForm::FillListInBackground(TWordsListBox* list, const std::string& tex
 void TMainForm::RefreshWordLists() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   bool hidden = m_cb_display_hidden_words->isChecked();
-  for (TWordsListBox* list : LessonLists()) {
-    bool similar = list == m_lb_similar_vwords || list == m_lb_similar_cwords;
-    list->SetDisplayHiddenWords(similar || hidden);
+  for (TWordsListBox* list : WordLists(kLessonList)) {
+    list->SetDisplayHiddenWords(HasRole(list, kSimilarList) || hidden);
     list->SetSelectedIndex(-1);
     if (list->GetLastIdxFile().empty()) continue;
     list->ListWords(list->GetLastIdxFile(), "*", true, list->GetGrouped());

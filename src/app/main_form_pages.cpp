@@ -20,6 +20,7 @@
 #include "app/main_form.h"
 #include "app/xi_panel.h"
 #include "content/rich_view.h"
+#include "content/rule_keys.h"
 #include "wordlists/words_list_box.h"
 
 namespace sonorith {
@@ -219,37 +220,17 @@ QWidget* TMainForm::BuildRulesPage() {
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(6);
 
-  auto combo = [this](const char* name, const QStringList& items) {
+  auto combo = [this](const char* name, RuleList list) {
     auto* box = Named(new QComboBox(m_tb_simple_rules), QString::fromLatin1(name));
-    box->addItems(items);
+    for (const std::string& item : RuleItems(list)) box->addItem(QString::fromStdString(item));
     box->setMaxVisibleItems(24);
     return box;
   };
-  QStringList silent{QStringLiteral("Silent....")};
-  for (const char* l : {"B", "C", "D", "E", "K", "G", "GH", "H", "L", "P", "N", "S", "T", "U", "UE", "W"})
-    silent << QStringLiteral("Silent ...") + QString::fromLatin1(l) + QStringLiteral("...");
-  QStringList doubles{QStringLiteral("Double Consonants")};
-  for (const char* l : {"BB", "CC", "DD", "FF", "GG", "LL", "MM", "NN", "PP", "SS", "RR", "TT", "VV", "ZZ"})
-    doubles << QStringLiteral("Double ...") + QString::fromLatin1(l) + QStringLiteral("...");
-  QStringList two{QStringLiteral("Two Vowels")};
-  for (const char* l : {"AI", "AU", "EA", "EE", "EI", "EO", "EU", "IA", "IE", "OA", "OE", "OI", "OO", "OU",
-                        "UA", "UE", "UI", "UO"})
-    two << QStringLiteral("...") + QString::fromLatin1(l) + QStringLiteral("...");
-  QStringList endings{QStringLiteral("Ending with -ED"), QStringLiteral("T-sound"),
-                      QStringLiteral("D-sound"),         QStringLiteral("ID-sound"),
-                      QStringLiteral("Ending with -S"),  QStringLiteral("S-sound"),
-                      QStringLiteral("Z-sound")};
-  QStringList special{QStringLiteral("Special Sounds")};
-  for (const char* l : {"DR", "QU",  "SH",  "TR",  "AIR", "AGE", "CIENT", "CIOUS", "DGE", "EAR",
-                        "EW", "FUL", "ING", "ISM", "IST", "IVE", "TRUE",  "TION",  "OW",  "OY"})
-    special << QStringLiteral("...") + QString::fromLatin1(l) + QStringLiteral("...");
-  special << QStringLiteral("...X");
-
-  m_cb_silent_letter = combo("m_cb_silent_letter", silent);
-  m_cb_double_letter = combo("m_cb_double_letter", doubles);
-  m_cb_two_vowel = combo("m_cb_two_vowel", two);
-  m_cb_end_D_or_S = combo("m_cb_end_D_or_S", endings);
-  m_cb_special_sound = combo("m_cb_special_sound", special);
+  m_cb_silent_letter = combo("m_cb_silent_letter", RuleList::kSilentLetters);
+  m_cb_double_letter = combo("m_cb_double_letter", RuleList::kDoubleConsonants);
+  m_cb_two_vowel = combo("m_cb_two_vowel", RuleList::kTwoVowels);
+  m_cb_end_D_or_S = combo("m_cb_end_D_or_S", RuleList::kEndings);
+  m_cb_special_sound = combo("m_cb_special_sound", RuleList::kSpecialSounds);
   m_lb_silent_letter = new TWordsListBox(QStringLiteral("m_lb_silent_letter"), m_tb_simple_rules);
   m_lb_double_letter = new TWordsListBox(QStringLiteral("m_lb_double_letter"), m_tb_simple_rules);
   m_lb_two_vowel = new TWordsListBox(QStringLiteral("m_lb_two_vowel"), m_tb_simple_rules);
@@ -274,51 +255,6 @@ QWidget* TMainForm::BuildRulesPage() {
                                m_sb_nxt_ending, true));
   layout->addWidget(ListColumn(m_tb_simple_rules, m_cb_special_sound, m_lb_special_sound, nullptr, nullptr));
   return m_tb_simple_rules;
-}
-
-QWidget* TMainForm::BuildFindPage() {
-  m_tb_find = Named(new QWidget(MainPageControl), QStringLiteral("m_tb_find"));
-  auto* layout = new QHBoxLayout(m_tb_find);
-  layout->setContentsMargins(6, 6, 6, 6);
-
-  auto* search = new QGroupBox(QStringLiteral("Search Words by Patterns"), m_tb_find);
-  auto* search_layout = new QGridLayout(search);
-  m_ed_words_pattern = Named(new QLineEdit(search), QStringLiteral("m_ed_words_pattern"));
-  m_ed_words_pattern->setToolTip(QStringLiteral("Type \"*gh*\" to see what happen"));
-  m_ed_words_pattern->setText(QStringLiteral("*"));
-  m_sb_search_by_pattern = Named(new QToolButton(search), QStringLiteral("m_sb_search_by_pattern"));
-  m_sb_search_by_pattern->setText(QStringLiteral("Search"));
-  m_lwb_all_words = new TWordsListBox(QStringLiteral("m_lwb_all_words"), search);
-  m_lwb_selected_words = new TWordsListBox(QStringLiteral("m_lwb_selected_words"), search);
-  m_lwb_selected_words->setToolTip(QStringLiteral("This list contains the only words you want to learn"));
-  m_cb_selected_words_only = Named(new QCheckBox(QStringLiteral("Learn Words Above Only."), search),
-                                   QStringLiteral("m_cb_selected_words_only"));
-  m_cb_selected_words_only->setToolTip(QStringLiteral("Check here to learn the words above only"));
-  auto* pattern_row = new QHBoxLayout;
-  pattern_row->addWidget(m_ed_words_pattern, 1);
-  pattern_row->addWidget(m_sb_search_by_pattern);
-  search_layout->addLayout(pattern_row, 0, 0);
-  search_layout->addWidget(new QLabel(QStringLiteral("e.g. a*, ?a?."), search), 1, 0);
-  search_layout->addWidget(m_lwb_all_words, 2, 0);
-  search_layout->addWidget(new QLabel(QStringLiteral("My learning list"), search), 1, 1);
-  search_layout->addWidget(m_lwb_selected_words, 2, 1);
-  search_layout->addWidget(m_cb_selected_words_only, 3, 1);
-  layout->addWidget(search, 2);
-
-  auto* range = new QGroupBox(QStringLiteral("Date Range"), m_tb_find);
-  auto* range_layout = new QVBoxLayout(range);
-  m_cb_date_range = Named(new QComboBox(range), QStringLiteral("m_cb_date_range"));
-  m_start_date = Named(new QDateEdit(QDate::currentDate(), range), QStringLiteral("m_start_date"));
-  m_end_date = Named(new QDateEdit(QDate::currentDate(), range), QStringLiteral("m_end_date"));
-  m_start_date->setCalendarPopup(true);
-  m_end_date->setCalendarPopup(true);
-  range_layout->addWidget(m_cb_date_range);
-  range_layout->addWidget(m_start_date);
-  range_layout->addWidget(m_end_date);
-  range_layout->addStretch();
-  layout->addWidget(range, 1);
-
-  return m_tb_find;
 }
 
 QWidget* TMainForm::BuildSettingsPage() {

@@ -1,36 +1,44 @@
 // Operations the command protocol and the web panes call whose work belongs to
 // other parts of the program still being built: each body is the minimum until
 // its own work item fills it in.
+#include <QComboBox>
+#include <QTabWidget>
+
+#include "app/legend_form.h"
 #include "app/main_form.h"
+#include "ui/qt_text.h"
 
 namespace sonorith {
 
-// "Say it": looks the word of m_ed_word up among the recordings and plays it (Find page).
-void TMainForm::m_sb_say_the_wordClick() {}
-
-// "Say it and add it": "Say it", then adds the word to the learning list.
-void TMainForm::Sayitandaddit1Click() {}
-
-// Removes the current word from the learning list.
-void TMainForm::m_sb_remove_the_wordClick() {}
-
-// Searches all recordings for the pattern of m_ed_words_pattern (Find page).
-void TMainForm::OnSearchWordsClick() {}
-
-// "Export Learning List": writes the learning list as a word-list file.
-void TMainForm::m_btn_save_sound_namesClick() {}
+// The help window's resource choice: its template becomes the resource page; "None"
+// shows the tutorial, another resource (remembered for the daily lessons) opens its
+// page in the resource pane.
+void TMainForm::m_cb_pic_typeChange() {
+  if (!m_legend_form) return;
+  const int index = m_legend_form->m_cb_pic_type->currentIndex();
+  if (index < 0) return;
+  if (height() > minimumHeight() + 15) remembered_form_height_ = height();
+  const auto& templates = m_legend_form->ResourceTemplates();
+  auto found = templates.find(S(m_legend_form->m_cb_pic_type->currentText()));
+  if (found != templates.end()) m_resource_page = found->second;
+  if (index == 0) {
+    m_pg_web_browsers->setCurrentWidget(m_ts_online_tutorial);
+    return;
+  }
+  if (remembered_form_height_ > 0) resize(width(), remembered_form_height_);
+  remembered_resource_index_ = index;
+  m_pg_web_browsers->setCurrentWidget(m_ts_online_resources);
+  NavigateSitePage(m_resource_page, m_web_browser);
+}
 
 // Closes the classroom client, asks for the host (prefilled with default_host) and connects.
 void TMainForm::ConnectToServer(const std::string&) {}
 
-// Stops, plays or pauses the study page's media player.
-void TMainForm::RealAudioCommand(PlayerAction) {}
-
-// Stores the teacher's mistake entry of the word, shows and saves the teacher's mistakes.
-void TMainForm::ApplyTeacherMistakes(const std::string&, const std::string&) {}
+// "0" stops, "2" plays, "5" pauses the study page's media player.
+void TMainForm::RealAudioCommand(const std::string&) {}
 
 // Gives the media address to the study page's player, which starts playing it.
-void TMainForm::LoadStudyMedia(const std::string& source) { study_media_ = source; }
+void TMainForm::OpenStudyMedia(const std::string& address) { study_media_ = address; }
 
 // Pauses the study page's player when its auto-pause option is ticked.
 void TMainForm::AutoPauseStudyPlayer() {}

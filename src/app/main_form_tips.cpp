@@ -1,11 +1,12 @@
 // Tips: showing a lesson tip in the tip view, playing what its links name, and
 // showing the tip again when the page changes.
+#include <QCheckBox>
 #include <QLabel>
+#include <QTabWidget>
 
 #include "app/color_button.h"
 #include "app/legend_form.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/xi_panel.h"
 #include "audio/audio_device.h"
 #include "content/content_tables.h"
@@ -15,9 +16,12 @@
 #include "content/sound_resolver.h"
 #include "content/tip_markup.h"
 #include "content/tip_render.h"
+#include "ui/message_dialog.h"
 #include "wordlists/words_list_box.h"
 
 #include <QComboBox>
+
+#include <algorithm>
 
 namespace sonorith {
 
@@ -43,10 +47,6 @@ void TMainForm::PlayRVWords(int link_index) {
     SetLegendTip(
         QStringLiteral("Usage: You can remove the tip to expand the word list by unchecking Display Tips."));
   std::optional<RowAddress> row;
-  auto combo_row = [](QComboBox* combo, auto key) -> std::optional<RowAddress> {
-    if (combo->currentIndex() < 0) return std::nullopt;
-    return key(combo->currentIndex(), S(combo->currentText()));
-  };
   switch (tip_source_) {
     case TipView::kAlphabet:
       if (selected_letter_)
@@ -59,22 +59,8 @@ void TMainForm::PlayRVWords(int link_index) {
     case TipView::kConsonant:
       if (selected_consonant_) row = ConsonantRowOfIndex(PanelIndex(m_consonant_panels, selected_consonant_));
       break;
-    case TipView::kDoubleLetter:
-      row = combo_row(m_cb_double_letter, DoubleConsonantRow);
-      break;
-    case TipView::kSilentLetter:
-      row = combo_row(m_cb_silent_letter, SilentLetterRow);
-      break;
-    case TipView::kTwoVowel:
-      row = combo_row(m_cb_two_vowel, TwoVowelRow);
-      break;
-    case TipView::kSpecialSound:
-      if (m_cb_special_sound->currentIndex() >= 0) row = SpecialSoundRow(m_cb_special_sound->currentIndex());
-      break;
-    case TipView::kEndDorS:
-      if (m_cb_end_D_or_S->currentIndex() >= 0) row = EndingRow(m_cb_end_D_or_S->currentIndex());
-      break;
-    case TipView::kNone:
+    default:
+      row = RuleTipRow(tip_source_);
       break;
   }
   std::string name = TipLinkName(*tables_, row, link_index);
@@ -89,14 +75,16 @@ void TMainForm::PlayRVWords(int link_index) {
 void TMainForm::ShowTipAgain(TipAgain which) {
   switch (which) {
     case TipAgain::kRule:
-      m_pl_tip->setText(Q(current_tip_title_));
+      ShowTipTitle(Q(current_tip_title_), nullptr);
       ShowTip(rule_tip_source_, current_rule_tip_);
       break;
     case TipAgain::kAlphabet:
-      if (selected_letter_)
+      if (selected_letter_) {
         ShowPanelTip(selected_letter_);
-      else
+      } else {
+        ShowTipTitle(QString(), nullptr);
         ShowTip(TipView::kAlphabet, "");
+      }
       break;
     case TipAgain::kVowel:
     case TipAgain::kConsonant: {
@@ -104,7 +92,7 @@ void TMainForm::ShowTipAgain(TipAgain which) {
       if (panel) {
         ShowPanelTip(panel);
       } else {
-        m_pl_tip->clear();
+        ShowTipTitle(QString(), nullptr);
         m_pl_IPA_pronunciation->clear();
       }
       break;
@@ -115,6 +103,36 @@ void TMainForm::ShowTipAgain(TipAgain which) {
     case TipAgain::kNone:
       break;
   }
+}
+
+// The tip's title: a sound panel's caption in that panel's font and the colour of
+// selected letters, or a rule's name in the pane's own title style.
+void TMainForm::ShowTipTitle(const QString& text, TXiPanel* panel) {
+  tip_title_panel_ = panel;
+  m_pl_tip->setText(text);
+  ApplyTipTitleStyle();
+}
+
+void TMainForm::ApplyTipTitleStyle() {
+  QFont font = tip_title_font_;
+  if (tip_title_panel_) {
+    font = tip_title_panel_->font();
+    font.setBold(true);
+    font.setPointSizeF(std::max(font.pointSizeF(), 12.0) * 1.2);
+  }
+  m_pl_tip->setFont(font);
+  QPalette p = m_pl_tip->palette();
+  p.setColor(QPalette::WindowText,
+             tip_title_panel_ ? m_btn_selected_letters->Color() : m_btn_titles->Color());
+  m_pl_tip->setPalette(p);
+}
+
+// The lesson pages show their tip in the extras pane's Tip tab, and "Display
+// Tips" takes it away on every page (the Alphabet page then lists the letter's
+// words in place of its tip).
+void TMainForm::ShowTipTab() {
+  bool shown = ViewOfPage(CurrentPage()).tip_tab_shown && m_cb_display_tips->isChecked();
+  m_pc_extras->setTabVisible(m_pc_extras->indexOf(m_ts_tip), shown);
 }
 
 void TMainForm::ShowAlphabetIntro() {

@@ -27,8 +27,8 @@
 #include "app/installation.h"
 #include "app/legend_form.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/xi_panel.h"
+#include "ui/message_dialog.h"
 #include "utils/atomic_file.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
@@ -113,7 +113,7 @@ void TMainForm::ConnectWebPanes() {
     // Read as the page wrote it, quotes and blanks included.
     auto source = MediaLinkSource(S(QUrl::fromPercentEncoding(request.url.toEncoded())));
     if (!source) return false;
-    LoadStudyMedia(*source);
+    OpenStudyMedia(*source);
     return true;
   });
   m_web_browser->SetNewWindow([this](const QUrl&) { return !OptionIsFalse(m_allow_new_windows); });
@@ -148,9 +148,8 @@ void TMainForm::ConnectWebPanes() {
     connect(button, &QAction::triggered, this, [this, button] { OnlineResourcesBtnsClick(button); });
 
   // The selection menu and context help.
-  const QList<QAction*> items = m_pm_say_the_word->actions();
-  connect(items[0], &QAction::triggered, this, &TMainForm::m_sb_say_the_wordClick);
-  connect(items[1], &QAction::triggered, this, &TMainForm::Sayitandaddit1Click);
+  const QList<QAction*> items =
+      m_pm_say_the_word->actions();  // "Say it" and "Say it and add it" are the Find page's
   const char* const pages[] = {"English_2_Chinese_demo.php?word=",
                                "English_2_English_demo.php?word=",
                                "English_2_Japanese_demo.php?word=",
@@ -182,7 +181,7 @@ void TMainForm::ConnectWebPanes() {
     connect(box, &QCheckBox::clicked, this, [this, box] { MirrorCheckBox(box); });
   connect(m_sb_stop_playing_sounds, &QToolButton::clicked, this,
           [this] { MirrorCommand("cmd.php?mrv_cmd/list_keycmd/27/"); });
-  for (TWordsListBox* list : EveryWordList())
+  for (TWordsListBox* list : WordLists())
     list->SetCommandSink([this](const std::string& command) { MirrorCommand(command); });
 
   // The advertisement strip: after 10 s, then every minute. Its pane is created
@@ -402,8 +401,8 @@ void TMainForm::UpdateTopPaneButton() {
   }
 }
 
+// The reading note beside the study and video tabs is the learner's records' own.
 void TMainForm::m_pg_web_browsersChange() {
-  m_pl_reading_note->hide();
   QWidget* tab = m_pg_web_browsers->currentWidget();
   if (tab == m_ts_wave_form) {
     MirrorCommand("mrv_cmd/sound_diagrams_page/");
@@ -414,7 +413,6 @@ void TMainForm::m_pg_web_browsersChange() {
     MirrorCommand(tab == m_ts_studying_video ? "mrv_cmd/video_player_page/"
                                              : "mrv_cmd/study_English_online_page/");
     SetLessonPaneHeight(0);
-    m_pl_reading_note->show();
   } else if (tab == m_ts_text_2_speech) {
     MirrorCommand("mrv_cmd/text_2_speech_page/");
   } else if (m_legend_form) {
@@ -425,7 +423,7 @@ void TMainForm::m_pg_web_browsersChange() {
       m_legend_form->m_cb_pic_type->blockSignals(true);
       m_legend_form->m_cb_pic_type->setCurrentIndex(0);
       m_legend_form->m_cb_pic_type->blockSignals(false);
-      ApplyResourceChoice(0);
+      m_cb_pic_typeChange();
     } else if (tab == m_ts_online_resources) {
       MirrorCommand("mrv_cmd/online_resources_page/");
     }
@@ -455,22 +453,6 @@ void TMainForm::WebButtonClick() {
 
 // ---- resources, daily lessons, online help ---------------------------------------------------
 
-void TMainForm::ApplyResourceChoice(int index) {
-  if (!m_legend_form || index < 0 || index >= m_legend_form->m_cb_pic_type->count()) return;
-  if (height() > minimumHeight() + 15) remembered_form_height_ = height();
-  const auto& templates = m_legend_form->ResourceTemplates();
-  auto found = templates.find(S(m_legend_form->m_cb_pic_type->itemText(index)));
-  if (found != templates.end()) m_resource_page = found->second;
-  if (index == 0) {
-    m_pg_web_browsers->setCurrentWidget(m_ts_online_tutorial);
-    return;
-  }
-  if (remembered_form_height_ > 0) resize(width(), remembered_form_height_);
-  remembered_resource_index_ = index;
-  m_pg_web_browsers->setCurrentWidget(m_ts_online_resources);
-  NavigateSitePage(m_resource_page, m_web_browser);
-}
-
 void TMainForm::OnlineResourcesBtnsClick(QAction* button) {
   if (!m_legend_form) return;
   QComboBox* choice = m_legend_form->m_cb_pic_type;
@@ -479,7 +461,7 @@ void TMainForm::OnlineResourcesBtnsClick(QAction* button) {
   choice->blockSignals(true);
   choice->setCurrentIndex(index);
   choice->blockSignals(false);
-  ApplyResourceChoice(index);
+  m_cb_pic_typeChange();
 }
 
 void TMainForm::m_ed_lesson_numChange() {

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/main_form.h"
-#include "app/message_dialog.h"
+#include "ui/message_dialog.h"
 #include "web/cpp_web_browser.h"
 #include "web/say_the_word_menu.h"
 
@@ -77,9 +77,8 @@ void TMainForm::BuildWebControls() {
   ads_layout->addWidget(m_ad_browser);
   m_ad_browser->hide();  // until its first page (ShowAdvertisement)
 
-  // The menu over a word selected in the study pane; captions are rewritten with the word.
-  m_pm_say_the_word = new QMenu(this);
-  m_pm_say_the_word->setObjectName(QStringLiteral("m_pm_say_the_word"));
+  // The menu over a word selected in the study pane (the Find page made its "Say it"
+  // items) gains the dictionaries and the web search; captions are rewritten with the word.
   const char* const names[kSayTheWordItems] = {"Sayit1",
                                                "Sayitandaddit1",
                                                "N1",
@@ -92,9 +91,8 @@ void TMainForm::BuildWebControls() {
                                                "m_mi_define_in_German",
                                                "m_mi_define_in_Polish",
                                                "m_mi_search_web"};
-  auto captions = SayTheWordCaptions("it");
-  captions[1] = "Say it and add it";
-  for (size_t i = 0; i < kSayTheWordItems; ++i) {
+  const auto captions = SayTheWordCaptions("it");
+  for (size_t i = m_pm_say_the_word->actions().size(); i < kSayTheWordItems; ++i) {
     QAction* action = i == kSayTheWordSeparator ? m_pm_say_the_word->addSeparator()
                                                 : m_pm_say_the_word->addAction(Q(captions[i]));
     action->setObjectName(QString::fromLatin1(names[i]));

@@ -120,6 +120,38 @@ std::optional<RowAddress> SpecialSoundRow(int item) { return PositionRow(TipTabl
 
 std::optional<RowAddress> EndingRow(int item) { return PositionRow(TipTable::kEndings, item); }
 
+const std::vector<std::string>& RuleItems(RuleList list) {
+  switch (list) {
+    case RuleList::kSilentLetters:
+      return SilentLetterItems();
+    case RuleList::kDoubleConsonants:
+      return DoubleConsonantItems();
+    case RuleList::kTwoVowels:
+      return TwoVowelItems();
+    case RuleList::kEndings:
+      return EndingItems();
+    case RuleList::kSpecialSounds:
+      break;
+  }
+  return SpecialSoundItems();
+}
+
+std::optional<RowAddress> RuleRow(RuleList list, int item, const std::string& text) {
+  switch (list) {
+    case RuleList::kSilentLetters:
+      return SilentLetterRow(item, text);
+    case RuleList::kDoubleConsonants:
+      return DoubleConsonantRow(item, text);
+    case RuleList::kTwoVowels:
+      return TwoVowelRow(item, text);
+    case RuleList::kEndings:
+      return EndingRow(item);
+    case RuleList::kSpecialSounds:
+      break;
+  }
+  return SpecialSoundRow(item);
+}
+
 std::vector<RowAddress> AddressedRows() {
   std::vector<RowAddress> rows;
   auto add = [&rows](const std::optional<RowAddress>& row) {
@@ -128,14 +160,11 @@ std::vector<RowAddress> AddressedRows() {
   for (char c = 'A'; c <= 'Z'; ++c) add(AlphabetRow(c));
   for (int i = 0; i < kVowelCount; ++i) add(VowelRow(i));
   for (int i = 0; i < kConsonantCount; ++i) add(ConsonantRowOfIndex(i));
-  const auto& silent = SilentLetterItems();
-  for (int i = 0; i < static_cast<int>(silent.size()); ++i) add(SilentLetterRow(i, silent[i]));
-  const auto& doubles = DoubleConsonantItems();
-  for (int i = 0; i < static_cast<int>(doubles.size()); ++i) add(DoubleConsonantRow(i, doubles[i]));
-  const auto& two = TwoVowelItems();
-  for (int i = 0; i < static_cast<int>(two.size()); ++i) add(TwoVowelRow(i, two[i]));
-  for (int i = 0; i < static_cast<int>(EndingItems().size()); ++i) add(EndingRow(i));
-  for (int i = 0; i < static_cast<int>(SpecialSoundItems().size()); ++i) add(SpecialSoundRow(i));
+  for (RuleList list : {RuleList::kSilentLetters, RuleList::kDoubleConsonants, RuleList::kTwoVowels,
+                        RuleList::kEndings, RuleList::kSpecialSounds}) {
+    const auto& items = RuleItems(list);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) add(RuleRow(list, i, items[i]));
+  }
   return rows;
 }
 

@@ -39,6 +39,12 @@ std::optional<RowAddress> TwoVowelRow(int item, const std::string& text);
 std::optional<RowAddress> SpecialSoundRow(int item);
 std::optional<RowAddress> EndingRow(int item);
 
+// The five rule lists of the Rules page, and the row an item of each addresses
+// (by the list's own function above); no row for no selection.
+enum class RuleList { kSilentLetters, kDoubleConsonants, kTwoVowels, kEndings, kSpecialSounds };
+const std::vector<std::string>& RuleItems(RuleList list);
+std::optional<RowAddress> RuleRow(RuleList list, int item, const std::string& text);
+
 // Every row a lesson page or rule list addresses: 26 letters, 21 vowels, 24
 // consonants and every item of the five rule lists (headings included).
 std::vector<RowAddress> AddressedRows();

@@ -78,6 +78,12 @@ int ConsonantIndex(const std::string& name) {
   return IndexOfMember(kConsonantMembers, kConsonantCount, lower);
 }
 
+std::string ListSoundFile(const std::string& name, bool consonant_list) {
+  if (name.empty()) return {};
+  bool prefixed = StartsWith(ToLower(name), "consonant_");
+  return (consonant_list && !prefixed ? "consonant_" : "") + name + ".wav";
+}
+
 bool IsInventorySoundName(const std::string& name) {
   std::string lower = ToLower(name);
   for (int i = 0; i < kLetterCount; ++i)

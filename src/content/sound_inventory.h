@@ -42,6 +42,13 @@ int VowelIndex(const std::string& name);
 // panel name ("m_pl_ch_sound") or sound name ("consonant_ch_sound"); -1 when none.
 int ConsonantIndex(const std::string& name);
 
+// The file of a word list's own sound (what Space on a lesson list plays from the
+// "Sounds" folder): the name + ".wav", with "consonant_" in front on a consonant
+// list unless the name already starts with it, ignoring case. Consonant lists hold
+// "consonant_b_sound" (similar lists "Consonant_b_sound", from their index files);
+// a command may name the panel's "b_sound".
+std::string ListSoundFile(const std::string& name, bool consonant_list);
+
 // True for the sound name of a letter, vowel or consonant, ignoring case.
 bool IsInventorySoundName(const std::string& name);
 

@@ -3,55 +3,11 @@
 #include <array>
 
 #include "utils/conversion.h"
+#include "web/html_escape.h"
+#include "web/percent_encoding.h"
 
 namespace sonorith {
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string PercentDecoded(std::string_view s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 && HexDigit(s[i + 2]) >= 0) {
-      out += static_cast<char>(HexDigit(s[i + 1]) * 16 + HexDigit(s[i + 2]));
-      i += 2;
-    } else {
-      out += s[i] == '+' ? ' ' : s[i];
-    }
-  }
-  return out;
-}
-
-std::string Escaped(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 // The file name of the path without folders, in lower case.
 std::string PageName(std::string_view path) {
@@ -65,8 +21,9 @@ struct Description {
 };
 
 Description Describe(std::string_view path, std::string_view query) {
+  const std::string address = "?" + std::string(query);
   const std::string page = PageName(path);
-  const std::string word = QueryValue(query, "word");
+  const std::string word = QueryValue(address, "word");
   const std::string quoted = word.empty() ? std::string("the current word") : "\"" + word + "\"";
   if (StartsWith(word, "help/"))
     return {"Online help",
@@ -77,10 +34,10 @@ Description Describe(std::string_view path, std::string_view query) {
                                                   " would be shown here: how it is said, which letters "
                                                   "spell its sounds, and words to practise it with."};
   if (page == "dailylesson.php")
-    return {"Daily lesson", "Daily lesson " + QueryValue(query, "day") + " would be shown here."};
+    return {"Daily lesson", "Daily lesson " + QueryValue(address, "day") + " would be shown here."};
   if (page == "web_translate.php")
     return {"Translation",
-            "The page translated into " + QueryValue(query, "language") + " would be shown here."};
+            "The page translated into " + QueryValue(address, "language") + " would be shown here."};
   if (page == "google_search.php")
     return {"Web search", "Web search results for " + quoted + " would be shown here."};
   if (StartsWith(page, "english_2_")) {
@@ -106,20 +63,11 @@ Description Describe(std::string_view path, std::string_view query) {
 
 }  // namespace
 
-std::string QueryValue(std::string_view query, std::string_view field) {
-  for (const std::string& pair : Split(query, '&')) {
-    auto eq = pair.find('=');
-    if (eq != std::string::npos && std::string_view(pair).substr(0, eq) == field)
-      return PercentDecoded(std::string_view(pair).substr(eq + 1));
-  }
-  return {};
-}
-
 std::string MissingSitePage(std::string_view path, std::string_view query) {
   const Description d = Describe(path, query);
-  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escaped(d.title) +
-         "</title>\n<link rel=\"stylesheet\" href=\"/style.css\">\n</head><body>\n<h1>" + Escaped(d.title) +
-         "</h1>\n<p>" + Escaped(d.text) +
+  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + HtmlEscape(d.title) +
+         "</title>\n<link rel=\"stylesheet\" href=\"/style.css\">\n</head><body>\n<h1>" +
+         HtmlEscape(d.title) + "</h1>\n<p>" + HtmlEscape(d.text) +
          "</p>\n<p class=\"note\">This page is not part of the offline site yet.</p>\n" + "</body></html>\n";
 }
 

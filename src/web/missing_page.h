@@ -11,7 +11,4 @@ namespace sonorith {
 // text after "?" ("day=12"), percent-encoded as in the address.
 std::string MissingSitePage(std::string_view path, std::string_view query);
 
-// The value of a query field, percent-decoded ("" when absent).
-std::string QueryValue(std::string_view query, std::string_view field);
-
 }  // namespace sonorith

@@ -10,7 +10,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
-#include "app/message_dialog.h"
+#include "ui/qt_text.h"
 #include "utils/file_names.h"
 #include "web/missing_page.h"
 

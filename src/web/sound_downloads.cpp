@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/message_dialog.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "web/download_commit.h"
 #include "web/pane_policy.h"

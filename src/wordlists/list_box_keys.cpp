@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "app/message_dialog.h"
+#include "content/sound_inventory.h"
+#include "ui/message_dialog.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
 #include "wordlists/form_find.h"
@@ -171,7 +172,7 @@ void TWordsListBox::PlayListSound() {
   std::vector<std::string> paths;
   for (const std::string& name : TPlayWordsThread::SoundNames(sound)) {
     if (name.empty()) continue;
-    const std::string relative = "Sounds/" + std::string(consonant ? "consonant_" : "") + name + ".wav";
+    const std::string relative = "Sounds/" + ListSoundFile(name, consonant);
     const std::string found = ResolvePathNoCase(installation_directory_, relative);
     paths.push_back(found.empty() ? JoinPath(installation_directory_, relative) : found);
   }

@@ -24,6 +24,7 @@ enum class MenuCommand {
   kNextGroup,
   kGroupWords,
   kPattern,  // a pattern, or the last format + "End"
+  kExportPlaylist,
 };
 
 struct ListMenuItem {
@@ -47,6 +48,7 @@ struct ListMenuState {
   std::string current_format;
   std::string last_format;
   std::vector<std::string> patterns;  // ListPatterns()
+  bool playlist_export = false;       // the window offers to export the list as a playlist
 };
 
 // Fixed captions of the menu.
@@ -62,6 +64,11 @@ extern const char* const kPreviousGroupCaption;     // "Goto the previous group"
 extern const char* const kNextGroupCaption;         // "Goto the next group"
 extern const char* const kUngroupCaption;           // "UnGroup all the words"
 extern const char* const kGroupCaption;             // "Group all the words"
+extern const char* const kExportPlaylistCaption;    // "Export as Playlist..."
+
+// The export item comes last, after a separator, with a tag of its own that no
+// other item reaches.
+constexpr int kExportPlaylistTag = 1 << 20;
 
 std::vector<ListMenuItem> BuildListMenu(const ListMenuState& state);
 
@@ -73,8 +80,12 @@ std::string PatternOfCaption(const std::string& caption);
 // Whether a pattern caption asks for the last format ("... End").
 bool IsLastFormatCaption(const std::string& caption);
 
-// "cmd.php?mrv_cmd/list_words/" + sound + "/" + what + "/": the command sent to the
-// students after the list changed its pattern or grouping.
+// "cmd.php?mrv_cmd/list_words/" + sound + "/" + what + "/": the command that mirrors a
+// list's change of pattern or grouping, or a word played from it (what is then the
+// format + "!" + the word). Every "list_words" command text is built here.
 std::string ListWordsCommand(const std::string& sound, const std::string& what);
+// What a "list_words" command names of a list: its current format, or
+// "group_words" / "ungroup_words" by its grouping while it shows no pattern.
+std::string ListWordsFormat(const std::string& current_format, bool grouped);
 
 }  // namespace sonorith

@@ -84,6 +84,39 @@ TEST(RuleKeysTest, PositionalListsAddressTheirPosition) {
   ExpectRow(SpecialSoundRow(21), TipTable::kSpecialSounds, 21, 0);
 }
 
+// The Rules page reaches every list through RuleItems and RuleRow.
+TEST(RuleKeysTest, EachRuleListUsesItsOwnItemsAndRows) {
+  using RowOf = std::optional<RowAddress> (*)(int, const std::string&);
+  const struct {
+    RuleList list;
+    const std::vector<std::string>& items;
+    RowOf row;
+    TipTable table;
+  } lists[] = {
+      {RuleList::kSilentLetters, SilentLetterItems(), SilentLetterRow, TipTable::kSilentLetters},
+      {RuleList::kDoubleConsonants, DoubleConsonantItems(), DoubleConsonantRow, TipTable::kDoubleConsonants},
+      {RuleList::kTwoVowels, TwoVowelItems(), TwoVowelRow, TipTable::kTwoVowels},
+      {RuleList::kEndings, EndingItems(), [](int i, const std::string&) { return EndingRow(i); },
+       TipTable::kEndings},
+      {RuleList::kSpecialSounds, SpecialSoundItems(),
+       [](int i, const std::string&) { return SpecialSoundRow(i); }, TipTable::kSpecialSounds},
+  };
+  for (const auto& l : lists) {
+    EXPECT_EQ(&RuleItems(l.list), &l.items);
+    EXPECT_FALSE(RuleRow(l.list, -1, l.items[0]).has_value());
+    for (int i = 0; i < static_cast<int>(l.items.size()); ++i) {
+      SCOPED_TRACE(l.items[i]);
+      auto row = RuleRow(l.list, i, l.items[i]);
+      auto expected = l.row(i, l.items[i]);
+      ASSERT_EQ(row.has_value(), expected.has_value());
+      if (!row) continue;
+      EXPECT_EQ(row->table, l.table);
+      EXPECT_EQ(row->first, expected->first);
+      EXPECT_EQ(row->second, expected->second);
+    }
+  }
+}
+
 TEST(RuleKeysTest, LessonPanelsAddressTheirRows) {
   ExpectRow(AlphabetRow('A'), TipTable::kAlphabet, 0, 0);
   ExpectRow(AlphabetRow('z'), TipTable::kAlphabet, 25, 0);

@@ -54,6 +54,24 @@ TEST(SoundInventoryTest, InventorySoundNamesAreRecognised) {
     EXPECT_FALSE(IsInventorySoundName(name)) << name;
 }
 
+// What Space plays for the sound a list holds: the consonant lists carry the
+// inventory's sound names, which already name their files.
+TEST(SoundInventoryTest, ListSoundFileAddsTheConsonantPrefixOnce) {
+  struct Case {
+    std::string name;
+    bool consonant_list;
+    const char* file;
+  } cases[] = {
+      {VowelSoundName(0), false, "long_a_sound.wav"},
+      {ConsonantSoundName(0), true, "consonant_b_sound.wav"},
+      {"Consonant_ch_sound", true, "Consonant_ch_sound.wav"},  // a similar list's name, from its index file
+      {ConsonantPanelSoundName(18), true, "consonant_ch_sound.wav"},
+      {"long_a_sound", true, "consonant_long_a_sound.wav"},
+      {"", true, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ListSoundFile(c.name, c.consonant_list), c.file) << c.name;
+}
+
 TEST(PhoneticSymbolsTest, RawSymbolsAreThoseOfTheSymbolFont) {
   const char* vowel_ipa[] = {"eI", "A",   "B:", "i:", "e", "eE", "aI", "I",  "IE", "EJ", "B",
                              "C:", "ju:", "Q",  "Y:", "u", "J",  "Jr", "aJ", "CI", "E"};

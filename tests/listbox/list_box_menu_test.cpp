@@ -116,6 +116,7 @@ TEST(ListBoxMenu, TagsMapToCommandsWithAndWithoutTheSound) {
       {10, MenuCommand::kGroupWords, MenuCommand::kPattern},
       {11, MenuCommand::kPattern, MenuCommand::kPattern},
       {-1, MenuCommand::kNone, MenuCommand::kNone},
+      {kExportPlaylistTag, MenuCommand::kExportPlaylist, MenuCommand::kExportPlaylist},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
@@ -124,12 +125,37 @@ TEST(ListBoxMenu, TagsMapToCommandsWithAndWithoutTheSound) {
   }
 }
 
+TEST(ListBoxMenu, ExportAsPlaylistComesLastWhenOffered) {
+  ListMenuState state;
+  state.patterns = {"*[a]*e.wav", "*[ai]*.wav"};
+  const auto plain = BuildListMenu(state);
+  EXPECT_EQ(FindCommand(plain, MenuCommand::kExportPlaylist), nullptr);
+  state.playlist_export = true;
+  const auto menu = BuildListMenu(state);
+  ASSERT_EQ(menu.size(), plain.size() + 2);
+  EXPECT_TRUE(menu[menu.size() - 2].IsSeparator());
+  EXPECT_EQ(menu.back().caption, "Export as Playlist...");
+  EXPECT_EQ(menu.back().command, MenuCommand::kExportPlaylist);
+  EXPECT_EQ(menu.back().tag, kExportPlaylistTag);
+  EXPECT_TRUE(menu.back().enabled);
+  // The other items keep their tags.
+  for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(menu[i].tag, plain[i].tag) << i;
+}
+
 TEST(ListBoxMenu, CaptionsAndCommands) {
   EXPECT_EQ(PatternOfCaption("*[a]*&.wav"), "*[a]*.wav");
   EXPECT_TRUE(IsLastFormatCaption("*[a]*.wavEnd"));
   EXPECT_FALSE(IsLastFormatCaption("*[a]*.wav"));
   EXPECT_EQ(ListWordsCommand("long_a_sound", "*[a]*.wav"),
             "cmd.php?mrv_cmd/list_words/long_a_sound/*[a]*.wav/");
+  EXPECT_EQ(ListWordsCommand("similar_vwords", "!cake"), "cmd.php?mrv_cmd/list_words/similar_vwords/!cake/");
+}
+
+TEST(ListBoxMenu, ListWordsFormatNamesThePatternOrTheGrouping) {
+  EXPECT_EQ(ListWordsFormat("*[a]*.wav", true), "*[a]*.wav");
+  EXPECT_EQ(ListWordsFormat("*[a]*.wav", false), "*[a]*.wav");
+  EXPECT_EQ(ListWordsFormat("", true), "group_words");
+  EXPECT_EQ(ListWordsFormat("", false), "ungroup_words");
 }
 
 }  // namespace

@@ -15,9 +15,10 @@
 #include <memory>
 #include <thread>
 
-#include "app/message_dialog.h"
+#include "content/sound_inventory.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/client_broadcast.h"
 #include "wordlists/form_find.h"
@@ -375,14 +376,18 @@ class WordsListBoxTest : public QObject {
       vowels->SetVowelConsonantSound("long_a_sound");
       vowels->SetTypeListBox("vowel");
       QVERIFY(vowels->HandleLessonKey(Qt::Key_Space));
-      auto consonants = MakeBox(QStringLiteral("m_lb_cwords_1"));
-      consonants->SetInstallationDirectory(install.path());
-      consonants->SetVowelConsonantSound("b_sound");
-      consonants->SetTypeListBox("consonant");
-      QVERIFY(consonants->HandleLessonKey(Qt::Key_Space));
+      // The sound the main window gives a consonant list, and a panel's own name.
+      for (const std::string& sound : {ConsonantSoundName(0), ConsonantPanelSoundName(0)}) {
+        auto consonants = MakeBox(QStringLiteral("m_lb_cwords_1"));
+        consonants->SetInstallationDirectory(install.path());
+        consonants->SetVowelConsonantSound(sound);
+        consonants->SetTypeListBox("consonant");
+        QVERIFY(consonants->HandleLessonKey(Qt::Key_Space));
+      }
     }
     QCOMPARE(audio.Log(),
              (std::vector<std::string>{"PlaySound " + install / "Sounds/long_a_sound.wav",
+                                       "PlaySound " + install / "Sounds/Consonant_b_sound.wav",
                                        "PlaySound " + install / "Sounds/Consonant_b_sound.wav"}));
     audio.ClearLog();
 
@@ -451,6 +456,32 @@ class WordsListBoxTest : public QObject {
     QCOMPARE(highlight_seen.load(), 1);
     QTRY_COMPARE(box->DisplayedSnapshot().selected, 1);
     QCOMPARE(box->DisplayedSnapshot().highlight, -1);
+  }
+
+  // A list destroyed (the window closes) while it plays automatically neither waits for
+  // the word in progress, which is cut off, nor for the pause after it, which ends.
+  void destroyingAPlayingListWaitsForNoWordNorPause() {
+    TempDir dir;
+    dir.Write("Sounds/cake.wav", "RIFF");
+    for (bool in_word : {true, false}) {
+      FakeAudioDevice audio;
+      sonorith::testing::RealPauses pauses;
+      auto box = MakeBox();
+      box->SetSoundsDirectories({dir / "Sounds"});
+      box->AddWord("c[a]ke.wav");
+      box->SetSelectedIndex(0);
+      box->SetInterval(3600);  // only a stop ends this pause
+      audio.HoldBlockingPlays(in_word);
+      box->StartPlayingWords(WordsPlayer::kSelectedWord);
+      if (in_word)
+        audio.WaitUntilHeld();
+      else
+        pauses.WaitForPauses(1);
+      box.reset();
+      QCOMPARE(audio.Log().front(), "SndPlaySound sync " + dir / "Sounds/cake.wav");
+      QCOMPARE(audio.Log().back(),
+               std::string(in_word ? "StopSound" : "SndPlaySound sync " + dir / "Sounds/cake.wav"));
+    }
   }
 
   // The model is refilled a thousand times from other threads while the learner

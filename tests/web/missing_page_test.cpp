@@ -31,12 +31,5 @@ TEST(MissingPageTest, EscapesTheWord) {
   EXPECT_TRUE(Contains(page, "&lt;script&gt;"));
 }
 
-TEST(MissingPageTest, QueryValues) {
-  EXPECT_EQ(QueryValue("word=cake&day=3", "day"), "3");
-  EXPECT_EQ(QueryValue("word=a+b%21", "word"), "a b!");
-  EXPECT_EQ(QueryValue("word=%zz%4", "word"), "%zz%4");
-  EXPECT_EQ(QueryValue("words=x", "word"), "");
-}
-
 }  // namespace
 }  // namespace sonorith

@@ -27,7 +27,7 @@ TEST(SiteRootTest, KeptInUserInfoOnlyWhenSet) {
   info.site_root = "http://example.com/";
   ASSERT_TRUE(SaveUserInfo(path, info));
   UserInfo read;
-  ASSERT_TRUE(LoadUserInfo(path, read));
+  ASSERT_EQ(LoadUserInfo(path, read), ReadStatus::kRead);
   EXPECT_EQ(read.site_root, "http://example.com/");
   EXPECT_EQ(read.login, "Ann");
 }

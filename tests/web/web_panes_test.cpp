@@ -23,11 +23,11 @@
 
 #include "app/legend_form.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/xi_panel.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
 #include "support/test_login.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "web/site_scheme.h"
@@ -448,10 +448,8 @@ class WebPanesTest : public QObject {
     form_->m_pg_web_browsers->setCurrentWidget(form_->m_tb_study_English_online);
     QCOMPARE(form_->LastMirroredCommand(), std::string("mrv_cmd/study_English_online_page/"));
     QCOMPARE(form_->m_sp_top_down->sizes().value(0), 0);
-    QVERIFY(form_->m_pl_reading_note->isVisible());
     form_->m_pg_web_browsers->setCurrentWidget(form_->m_ts_online_tutorial);
     QVERIFY(form_->m_sp_top_down->sizes().value(0) > 1);
-    QVERIFY(!form_->m_pl_reading_note->isVisible());
     QCOMPARE(form_->m_browse_with_lessons, std::string("true"));
     QCOMPARE(form_->m_legend_form->m_cb_pic_type->currentIndex(), 0);
     // The commands of the tabs.
