@@ -34,6 +34,8 @@ class TCppWebBrowser::Page : public QWebEnginePage {
       : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent), owner_(owner) {
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // A pane that loads a page (a lesson action moving the tutorial) leaves the focus where it is.
+    settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     // Scripts open windows only on the learner's click, never in a loop of their own.
     settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     connect(this, &QWebEnginePage::newWindowRequested, owner_, &TCppWebBrowser::OnNewWindowRequested);
