@@ -181,6 +181,10 @@ void TMainForm::ConnectWebPanes() {
     connect(box, &QCheckBox::clicked, this, [this, box] { MirrorCheckBox(box); });
   connect(m_sb_stop_playing_sounds, &QToolButton::clicked, this,
           [this] { MirrorCommand("cmd.php?mrv_cmd/list_keycmd/27/"); });
+  for (QToolButton* add : {m_sb_add_the_word, m_sb_add_the_word_2, m_sb_add_the_word_3})
+    connect(add, &QToolButton::clicked, this, [this] {
+      MirrorCommand("cmd.php?mrv_cmd/btn_cmd/add_word/" + S(m_pl_current_word->text()) + "/");
+    });
   for (TWordsListBox* list : WordLists())
     list->SetCommandSink([this](const std::string& command) { MirrorCommand(command); });
 
