@@ -287,6 +287,7 @@ void TMainForm::CreateLegendForm() {
     if (m_cb_display_tips->isChecked() != on) m_cb_display_tips->click();
   });
   m_legend_form->setVisible(m_cb_display_legends->isChecked());
+  ConnectHelpWindow();
 }
 
 void TMainForm::CopyColoursToLegend() {
@@ -515,6 +516,7 @@ void TMainForm::FormClose() {
   if (farewell_shown_) return;
   farewell_shown_ = true;
   Audio().StopSound();
+  CloseSoundDiagrams();
   m_closing = true;
   TDownloadingSoundForm farewell(this);
   farewell.setWindowTitle(QStringLiteral("Thank you for using Sonorith Professional Version 4.2"));
@@ -526,6 +528,7 @@ void TMainForm::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   if (m_ad_timers) m_ad_timers->stop();
+  ShutDownRecorder();
   SaveIPAData();
   SaveAPAData();
   SaveSettings();
