@@ -16,6 +16,7 @@ THeaderControl::THeaderControl(const QString& name, const QStringList& sections,
   setSectionsClickable(true);
   setHighlightSections(false);
   setDefaultAlignment(Qt::AlignCenter);
+  setFixedHeight(fontMetrics().height() + 10);
   for (int i = 0; i < sections.size(); ++i) resizeSection(i, 0);
 }
 
