@@ -72,8 +72,8 @@ class QtCaptureDevice::Worker : public QObject {
     sink_ = new BufferSink(buffer_, first, [this, session] { Q_EMIT limit(session); });
     sink_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     source_ = new QAudioSource(device, RecordingFormat());
-    // Short periods: the first samples arrive soon and a stop loses little.
-    source_->setBufferSize(RecordingFormat().bytesForDuration(20000));
+    // A short buffer: the first samples arrive soon and a stop loses little.
+    source_->setBufferSize(RecordingFormat().bytesForDuration(10000));
     connect(source_, &QAudioSource::stateChanged, this, [this, session](QAudio::State state) {
       if (session != session_ || !source_) return;
       QString text = ErrorText(source_->error());

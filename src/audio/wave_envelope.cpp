@@ -43,6 +43,55 @@ void WaveSummaryBuilder::Add(const float* interleaved, int64_t frames) {
   }
 }
 
+// Adds the extremes of count consecutive frames that all fall in the current block.
+void WaveSummaryBuilder::Take(float low, float high, int64_t count) {
+  if (in_block_ == 0) {
+    low_ = low;
+    high_ = high;
+  } else {
+    low_ = std::min(low_, low);
+    high_ = std::max(high_, high);
+  }
+  in_block_ += count;
+  if (in_block_ == summary_.block) {
+    summary_.mins.push_back(low_);
+    summary_.maxs.push_back(high_);
+    in_block_ = 0;
+  }
+}
+
+void WaveSummaryBuilder::Add(const int16_t* interleaved, int64_t frames) {
+  constexpr float kScale = 1.0f / 32768.0f;
+  const int channels = std::max(1, summary_.channels);
+  int64_t f = 0;
+  while (f < frames) {
+    const int64_t run = std::min(frames - f, summary_.block - in_block_);
+    int low = 0, high = 0;
+    if (channels == 1) {
+      const int16_t* p = interleaved + f;
+      low = high = p[0];
+      for (int64_t i = 1; i < run; ++i) {
+        low = std::min<int>(low, p[i]);
+        high = std::max<int>(high, p[i]);
+      }
+      Take(static_cast<float>(low) * kScale, static_cast<float>(high) * kScale, run);
+    } else {
+      // Channels mixed: their sum, scaled once at the end.
+      for (int64_t i = 0; i < run; ++i) {
+        const int16_t* frame = interleaved + (f + i) * channels;
+        int sum = 0;
+        for (int c = 0; c < channels; ++c) sum += frame[c];
+        if (i == 0) low = high = sum;
+        low = std::min(low, sum);
+        high = std::max(high, sum);
+      }
+      const float scale = kScale / static_cast<float>(channels);
+      Take(static_cast<float>(low) * scale, static_cast<float>(high) * scale, run);
+    }
+    f += run;
+  }
+}
+
 WaveSummary WaveSummaryBuilder::Finish() {
   if (in_block_ > 0) {
     summary_.mins.push_back(low_);
@@ -61,11 +110,11 @@ int SummariseWave(const std::string& path, WaveSummary* summary, const std::atom
   const WavInfo info = reader.info();
   if (info.frames <= 0) return kAudioErrInvalidFile;
   WaveSummaryBuilder builder(info.frames, info.rate, info.channels);
-  constexpr int64_t kChunkFrames = 16384;
-  std::vector<float> chunk(static_cast<size_t>(kChunkFrames * info.channels));
+  constexpr int64_t kChunkFrames = 65536;
+  std::vector<int16_t> chunk(static_cast<size_t>(kChunkFrames * info.channels));
   for (int64_t total = 0; total < info.frames;) {
     if (cancel && cancel->load(std::memory_order_relaxed)) return kWaveCancelled;
-    const int64_t got = reader.Read(chunk.data(), kChunkFrames);
+    const int64_t got = reader.ReadShorts(chunk.data(), kChunkFrames);
     if (got <= 0) break;
     builder.Add(chunk.data(), got);
     total += got;

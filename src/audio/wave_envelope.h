@@ -41,9 +41,13 @@ class WaveSummaryBuilder {
  public:
   WaveSummaryBuilder(int64_t frames, int rate, int channels);
   void Add(const float* interleaved, int64_t frames);
+  // 16-bit frames, interleaved (full scale is 32768).
+  void Add(const int16_t* interleaved, int64_t frames);
   WaveSummary Finish();
 
  private:
+  void Take(float low, float high, int64_t count);
+
   WaveSummary summary_;
   int64_t in_block_ = 0;
   float low_ = 0, high_ = 0;
