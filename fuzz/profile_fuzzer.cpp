@@ -1,5 +1,9 @@
-// Feeds arbitrary bytes to the settings parser and checks that what it keeps
-// survives a save and a second parse unchanged.
+// Two properties of the settings file format.
+//  1. Whatever the parser keeps from arbitrary bytes, saved and parsed again, reads
+//     back the same (when the format can hold all of it).
+//  2. A profile built from arbitrary names and values that Profile::RoundTrips
+//     accepts is read back exactly as it was built: Save (which refuses anything
+//     else) never writes what the next Load reads differently.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,25 +11,88 @@
 
 #include "app/profile.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  sonorith::Profile first;
-  first.Parse(reinterpret_cast<const char*>(data), size);
-  std::string saved = first.Serialize();
+namespace {
 
-  // Lines the program itself writes are short; those must read back unchanged.
-  bool short_lines = true;
-  size_t start = 0;
-  for (size_t end; (end = saved.find("\r\n", start)) != std::string::npos; start = end + 2)
-    short_lines = short_lines && end - start <= sonorith::Profile::kMaxLineLength;
-  if (short_lines) {
-    sonorith::Profile second;
-    second.Parse(saved.data(), saved.size());
-    if (second.Serialize() != saved) std::abort();
+// Every section and item with explicit lengths, so different contents never print alike.
+std::string Dump(sonorith::Profile& profile) {
+  std::string out;
+  sonorith::ProfileSection section;
+  for (int r = profile.FirstSection(section); r == 0; r = profile.NextSection(section)) {
+    out += "S" + std::to_string(section.GetName().size()) + ":" + section.GetName();
+    sonorith::ProfileItem item;
+    for (int i = section.FirstItem(item); i == 0; i = section.NextItem(item)) {
+      out += "N" + std::to_string(item.GetName().size()) + ":" + item.GetName();
+      out += "V" + std::to_string(item.GetValue().size()) + ":" + item.GetValue();
+    }
   }
+  return out;
+}
+
+bool AllRoundTrip(sonorith::Profile& profile) {
+  sonorith::ProfileSection section;
+  for (int r = profile.FirstSection(section); r == 0; r = profile.NextSection(section))
+    if (!sonorith::Profile::RoundTrips(section)) return false;
+  return true;
+}
+
+void ExpectReadBackSame(sonorith::Profile& profile) {
+  if (!AllRoundTrip(profile)) return;
+  std::string saved = profile.Serialize();
+  sonorith::Profile again;
+  again.Parse(saved.data(), saved.size());
+  if (Dump(again) != Dump(profile)) std::abort();
+}
+
+// Fields separated by 0x1E (a new section: its name follows) and 0x1F (the next
+// name or value of the current section's items).
+void BuildFromFields(const std::string& data, sonorith::Profile& profile) {
+  sonorith::ProfileSection section;
+  bool open = false;
+  std::string field, name;
+  bool want_value = false;
+  auto end_field = [&](char separator) {
+    if (!open) {
+      section = sonorith::ProfileSection(field);
+      open = true;
+    } else if (!want_value) {
+      name = field;
+      want_value = true;
+    } else {
+      section.AppendItem(sonorith::ProfileItem(name, field));
+      want_value = false;
+    }
+    if (separator == '\x1e') {
+      profile.AddSection(section);
+      open = false;
+      want_value = false;
+    }
+    field.clear();
+  };
+  for (char c : data) {
+    if (c == '\x1e' || c == '\x1f')
+      end_field(c);
+    else
+      field.push_back(c);
+  }
+  end_field('\x1e');
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+  sonorith::Profile parsed;
+  parsed.Parse(bytes.data(), bytes.size());
+  ExpectReadBackSame(parsed);
+
+  sonorith::Profile built;
+  BuildFromFields(bytes, built);
+  ExpectReadBackSame(built);
 
   sonorith::ProfileSection section;
   sonorith::ProfileItem item;
-  for (int r = first.FirstSection(section); r == 0; r = first.NextSection(section)) {
+  for (int r = parsed.FirstSection(section); r == 0; r = parsed.NextSection(section)) {
     section.GetItem("Login", item);
     item.GetBool();
     item.GetInt();

@@ -70,7 +70,8 @@ bool ConfirmLogin(const LoginContext& context, const LoginChoice& choice, const 
       break;
   }
 
-  WriteUsers(JoinPath(context.exe_dir, "users.data"), name, context.users);
+  if (!context.users_file_unreadable)
+    WriteUsers(JoinPath(context.exe_dir, "users.data"), name, context.users);
   return true;
 }
 

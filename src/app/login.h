@@ -32,6 +32,7 @@ struct LoginContext {
   std::string program_path;                 // for the autostart entry
   std::vector<std::string> exercise_names;  // offered at login
   std::vector<std::string> users;           // the dialog's user list
+  bool users_file_unreadable = false;       // users.data exists but could not be read: left alone
 };
 
 // Runs the OK steps. True when the dialog may close; the users file then lists

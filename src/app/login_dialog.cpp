@@ -15,8 +15,8 @@
 #include <algorithm>
 
 #include "app/clickable_label.h"
-#include "app/message_dialog.h"
 #include "app/users.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 
 namespace sonorith {
@@ -53,7 +53,7 @@ TFormLogin::TFormLogin(const std::string& exe_dir, const std::string& program_pa
   m_ed_user_name->setEditable(true);
   m_ed_user_name->setInsertPolicy(QComboBox::NoInsert);
   m_ed_user_name->setMinimumWidth(220);
-  users_ = ReadUsers(JoinPath(exe_dir_, "users.data"));
+  users_ = ReadUsers(JoinPath(exe_dir_, "users.data"), &users_status_);
   std::vector<std::string> sorted = users_;
   std::sort(sorted.begin(), sorted.end());
   for (const auto& u : sorted) m_ed_user_name->addItem(Q(u));
@@ -76,7 +76,7 @@ TFormLogin::TFormLogin(const std::string& exe_dir, const std::string& program_pa
   m_rb_APA->setChecked(true);
   m_ck_start_up = Named(new QCheckBox(this), "m_ck_start_up");
   m_lb_reminder = new TClickableLabel(QStringLiteral("m_lb_reminder"),
-                                      QStringLiteral("Remind me to use Sonorith when Windows starts."), this);
+                                      QStringLiteral("Remind me to use Sonorith when I log in."), this);
   m_cb_helper = Named(new QCheckBox(QStringLiteral("Show me the Sonorith Helper"), this), "m_cb_helper");
   m_lb_helper = new TClickableLabel(QStringLiteral("m_lb_helper"),
                                     QStringLiteral("Send me the online Sonorith assistant."), this);
@@ -187,7 +187,7 @@ void TFormLogin::m_sb_remove_usrClick() {
   while ((index = m_ed_user_name->findText(name)) >= 0) m_ed_user_name->removeItem(index);
   m_ed_user_name->setEditText(QString());
   m_ed_user_name->setEnabled(true);  // another learner can now type their name
-  WriteUsers(JoinPath(exe_dir_, "users.data"), "", users_);
+  if (users_status_ != ReadStatus::kUnreadable) WriteUsers(JoinPath(exe_dir_, "users.data"), "", users_);
 }
 
 void TFormLogin::m_sb_browse_word_listClick() {
@@ -198,7 +198,7 @@ void TFormLogin::m_sb_browse_word_listClick() {
 }
 
 void TFormLogin::OnClickOk() {
-  LoginContext context{exe_dir_, program_path_, exercises_, users_};
+  LoginContext context{exe_dir_, program_path_, exercises_, users_, users_status_ == ReadStatus::kUnreadable};
   DialogPrompter prompter(this);
   if (ConfirmLogin(context, Result(), registry_, prompter)) accept();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/login.h"
+#include "utils/read_status.h"
 
 class QCheckBox;
 class QComboBox;
@@ -56,6 +57,7 @@ class TFormLogin : public QDialog {
   std::string exe_dir_;
   std::string program_path_;
   std::vector<std::string> users_;
+  ReadStatus users_status_ = ReadStatus::kMissing;
   std::vector<std::string> exercises_;
   UserRegistry registry_;
   bool filling_ = false;

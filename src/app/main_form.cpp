@@ -27,15 +27,17 @@
 
 #include <fstream>
 
+#include "app/background_queue.h"
 #include "app/clickable_label.h"
 #include "app/color_button.h"
 #include "app/command_words.h"
 #include "app/installation.h"
 #include "app/legend_form.h"
 #include "app/login_dialog.h"
-#include "app/message_dialog.h"
 #include "app/restricted_words.h"
 #include "app/tips_dialog.h"
+#include "app/transcription_form.h"
+#include "app/user_settings.h"
 #include "app/web_resources.h"
 #include "app/win_color.h"
 #include "app/xi_panel.h"
@@ -43,6 +45,8 @@
 #include "content/content_tables.h"
 #include "content/rich_view.h"
 #include "records/learning_list.h"
+#include "records/mistake_file.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "web/downloading_sound_form.h"
@@ -86,6 +90,7 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   ConnectSettingsPage();
   ConnectLessonPages();
   ConnectWordLists();
+  ConnectLearnerRecords();
   // 4. Date pickers show today (they are created with today's date).
   // 5. Point the panes at their start pages.
   NavigateSite(m_web_browser, "");
@@ -95,6 +100,7 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   // 8. Mistakes role and diagram source start on their first items.
   m_cb_mistake->setCurrentIndex(0);
   m_cb_wave_form_source->setCurrentIndex(0);
+  ConnectMistakesAndExport();
   // 9. Tabs not offered yet; the date-range lists start on "all time".
   auto hide_tab = [](QTabWidget* tabs, QWidget* page) { tabs->setTabVisible(tabs->indexOf(page), false); };
   hide_tab(m_pg_web_browsers, m_ts_server_info);
@@ -155,6 +161,7 @@ void TMainForm::ConnectHandlers() {
   connect(m_cb_display_legends, &QCheckBox::clicked, this, &TMainForm::OnDisplayLegendsClick);
   connect(m_pl_lable_IPA, &TClickableLabel::clicked, this, &TMainForm::m_pl_lable_IPAClick);
   connect(m_cb_APA, &QCheckBox::clicked, this, [this](bool on) { SetApaMode(on); });
+  connect(m_sb_edit_script, &QToolButton::clicked, this, &TMainForm::m_sb_edit_scriptClick);
   connect(m_ad_timers, &QTimer::timeout, this, [this] { m_ad_timers->setInterval(60000); });
 }
 
@@ -216,11 +223,12 @@ void TMainForm::FirstActivation() {
   for (TWordsListBox* list : WordLists(kUserInformation))
     list->SetUserInformation(m_exe_directory, m_user_name);
   ReadStudentMistakes();
-  m_ipa_map = LoadTranscriptionMap(JoinPath(m_exe_directory, "IPA.data"));
-  m_apa_map = LoadTranscriptionMap(JoinPath(m_exe_directory, "APA.data"));
+  ipa_status_ = LoadTranscriptionMap(TranscriptionPath("IPA.data"), m_ipa_map);
+  apa_status_ = LoadTranscriptionMap(TranscriptionPath("APA.data"), m_apa_map);
   loaded_ipa_map_ = m_ipa_map;
   loaded_apa_map_ = m_apa_map;
-  RefreshLearningLists();
+  transcriptions_loaded_ = true;
+  StartLearnerRecords();
   ShowPageFrame();
   m_letter_panels[0]->setFocus();  // the keyboard starts on the letters
 }
@@ -238,6 +246,7 @@ void TMainForm::Login() {
     return;
   }
   LoginChoice choice = dialog.Result();
+  logged_in_ = true;
   m_user_name = choice.user_name;
   m_exercise_name = choice.exercise_name;
   m_exercise_index = choice.exercise_index;
@@ -306,19 +315,6 @@ void TMainForm::CopyColoursToLegend() {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, m_btn_sample_words->Color());
     label->setPalette(p);
-  }
-}
-
-void TMainForm::ReadStudentMistakes() {
-  m_student_mistakes.clear();
-  std::ifstream in(JoinPath(m_exe_directory, m_user_name + "_mistakes_student.csv"), std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.size() > 250) line.resize(250);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    auto comma = line.find(',');
-    if (comma == std::string::npos) continue;
-    m_student_mistakes[line.substr(0, comma)] = line.substr(comma + 1);
   }
 }
 
@@ -429,6 +425,26 @@ void TMainForm::SetApaMode(bool apa) {
 
 void TMainForm::m_pl_lable_IPAClick() { SetApaMode(!m_apa_mode); }
 
+// The transcription editor on the current word; what OK confirms goes into the
+// maps, which are written back at exit.
+void TMainForm::m_sb_edit_scriptClick() {
+  const std::string word = S(m_pl_current_word->text());
+  if (word.empty()) {
+    ShowMessageDialog(this, QStringLiteral("Information"),
+                      QStringLiteral("\n\nPlease select a word to edit its transcription first."));
+    return;
+  }
+  auto transcription_of = [&word](const TranscriptionMap& map) {
+    auto it = map.find(word);
+    return it == map.end() ? std::string() : it->second;
+  };
+  TFormTranscription editor(m_exe_directory, word, transcription_of(m_ipa_map), transcription_of(m_apa_map),
+                            m_apa_mode ? Notation::kApa : Notation::kIpa, this);
+  if (ExecModal(this, &editor) != QDialog::Accepted) return;
+  StoreTranscription(m_ipa_map, word, editor.Transcription(Notation::kIpa));
+  StoreTranscription(m_apa_map, word, editor.Transcription(Notation::kApa));
+}
+
 // ---- keys --------------------------------------------------------------------
 
 // The window sees each key once, before the control that receives it (one press,
@@ -476,32 +492,11 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   return m_legend_form->FormKeyDown(key, modifiers);
 }
 
-void TMainForm::AddCurrentWordToLearningList() {
-  std::string name = S(m_pl_current_word->text()) + ".wav";
-  if (!AddWordFileToLearningList(name, CurrentSoundSearch()))
-    ShowMessageDialog(this, QStringLiteral("Error"),
-                      QStringLiteral("\n\nThe word \"") + m_pl_current_word->text() +
-                          QStringLiteral("\" has not been added to the your learning list."));
-  RefreshLearningLists();
-}
+void TMainForm::AddCurrentWordToLearningList() { m_sb_add_the_wordClick(); }
 
 SoundSearch TMainForm::CurrentSoundSearch() const {
   return {S(m_ed_sec_sound_dir_1->text()), S(m_ed_sec_sound_dir_2->text()), m_exe_directory,
           JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds")};
-}
-
-// The learning list (every word) and the review list (the words due today) read
-// the learner's Sounds folder; playing also finds the installation's sounds.
-void TMainForm::RefreshLearningLists() {
-  if (m_user_name.empty()) return;
-  std::vector<std::string> dirs{JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds"),
-                                JoinPath(m_exe_directory, "Sounds")};
-  m_lwb_review_words->SetListByType(2);
-  for (TWordsListBox* list : {m_lwb_selected_words, m_lwb_review_words}) {
-    list->SetSoundsDirectories(dirs);
-    list->SetHighlightSearchPattern(false);
-    list->ListDirectoryWords("*.wav", false, false);
-  }
 }
 
 // ---- closing -----------------------------------------------------------------
@@ -515,7 +510,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 void TMainForm::FormClose() {
   if (farewell_shown_) return;
   farewell_shown_ = true;
-  Audio().StopSound();
+  m_sb_stop_playing_soundsClick();  // no word plays on behind the farewell
   CloseSoundDiagrams();
   m_closing = true;
   TDownloadingSoundForm farewell(this);
@@ -529,6 +524,7 @@ void TMainForm::FormDestroy() {
   destroyed_ = true;
   if (m_ad_timers) m_ad_timers->stop();
   ShutDownRecorder();
+  SaveReadingNote();
   SaveIPAData();
   SaveAPAData();
   SaveSettings();
@@ -536,13 +532,19 @@ void TMainForm::FormDestroy() {
   SaveUserInfo();
 }
 
+std::string TMainForm::TranscriptionPath(const std::string& name) const {
+  return SettingsFilePath(m_exe_directory, name);
+}
+
 void TMainForm::SaveIPAData() {
-  std::string path = JoinPath(m_exe_directory, "IPA.data");
+  if (!transcriptions_loaded_ || ipa_status_ == ReadStatus::kUnreadable) return;
+  std::string path = TranscriptionPath("IPA.data");
   if (m_ipa_map != loaded_ipa_map_ || !FileExists(path)) SaveTranscriptionMap(path, m_ipa_map);
 }
 
 void TMainForm::SaveAPAData() {
-  std::string path = JoinPath(m_exe_directory, "APA.data");
+  if (!transcriptions_loaded_ || apa_status_ == ReadStatus::kUnreadable) return;
+  std::string path = TranscriptionPath("APA.data");
   if (m_apa_map != loaded_apa_map_ || !FileExists(path)) SaveTranscriptionMap(path, m_apa_map);
 }
 

@@ -17,11 +17,11 @@
 
 #include "app/header_control.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "audio/audio_device.h"
 #include "audio/break_file.h"
 #include "audio/waveform_view.h"
 #include "audio/word_files.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/play_parts.h"
 

@@ -6,7 +6,7 @@
 #include "app/installation.h"
 #include "app/legend_form.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
+#include "ui/qt_text.h"
 #include "utils/conversion.h"
 #include "web/cpp_web_browser.h"
 

@@ -3,15 +3,14 @@
 // keys F2, F3, F4 of either window. The rules live in the core's VoiceRecorder; this
 // file connects it to the controls.
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include "app/legend_form.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "audio/qt_capture_device.h"
-#include "utils/conversion.h"
+#include "ui/file_dialogs.h"
+#include "ui/qt_text.h"
 #include "utils/file_names.h"
 
 namespace sonorith {
@@ -82,20 +81,16 @@ void TMainForm::m_sb_playClick() { FormKeyDown(Qt::Key_F4, Qt::NoModifier); }
 
 // SaveDialog1: where "Save to a file" puts the recording; "" when cancelled.
 std::string TMainForm::AskRecordingFile() {
+  FileDialogRequest request;
+  request.save = true;
+  request.caption = QStringLiteral("Save your recording");
+  request.directory = Q(JoinPath(m_exe_directory, m_user_name));
+  request.file_name = Q(current_word_);
+  request.filter = QStringLiteral("Sound file (*.wav)");
+  request.default_suffix = QStringLiteral("wav");
   QWidget* owner = m_legend_form ? static_cast<QWidget*>(m_legend_form) : this;
-  QFileDialog dialog(owner, QStringLiteral("Save your recording"));
-  dialog.setObjectName(QStringLiteral("SaveDialog1"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("Sound file (*.wav)"));
-  dialog.setDefaultSuffix(QStringLiteral("wav"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setDirectory(Q(JoinPath(m_exe_directory, m_user_name)));
-  if (ExecModal(owner, &dialog) != QDialog::Accepted) return {};
-  const QStringList files = dialog.selectedFiles();
-  if (files.isEmpty() || files.first().isEmpty()) return {};
-  std::string path = S(files.first());
-  if (FileNameOfPath(path).find('.') == std::string::npos) path += ".wav";
+  std::string path = S(PickFile(owner, request));
+  if (!path.empty() && FileNameOfPath(path).find('.') == std::string::npos) path += ".wav";
   return path;
 }
 

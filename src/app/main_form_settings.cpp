@@ -7,26 +7,28 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/clickable_label.h"
 #include "app/color_button.h"
 #include "app/legend_form.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/sound_directories.h"
 #include "app/user_info.h"
 #include "app/user_settings.h"
 #include "app/win_color.h"
 #include "app/xi_panel.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
+#include "wordlists/observers.h"
 #include "wordlists/words_list_box.h"
 
 namespace sonorith {
 namespace {
 
 std::string UserSettingsPath(const std::string& exe_dir, const std::string& user) {
-  return JoinPath(JoinPath(exe_dir, user), "dorvo.data");
+  return SettingsFilePath(JoinPath(exe_dir, user), "dorvo.data");
 }
 
 }  // namespace
@@ -71,9 +73,23 @@ UserInfo TMainForm::CurrentUserInfo() const {
   return info;
 }
 
+// A settings file that exists but cannot be read is never replaced; the learner
+// hears of it once per file and run, after the reading that found it is over.
+void TMainForm::ReportUnreadableSettings(const std::string& path) {
+  if (!unreadable_reported_.insert(path).second) return;
+  QString text = QStringLiteral("\n\nThe settings file ") + Q(path) +
+                 QStringLiteral(
+                     " cannot be read. Sonorith uses default settings for now and leaves the "
+                     "file as it is; please check that you may read it.");
+  QTimer::singleShot(0, this, [this, text] { ShowMessageDialog(this, QStringLiteral("Warning"), text); });
+}
+
 void TMainForm::LoadUserInfo() {
   UserInfo info = CurrentUserInfo();
-  if (!::sonorith::LoadUserInfo(JoinPath(m_exe_directory, "dorvo.data"), info)) return;
+  const std::string path = SettingsFilePath(m_exe_directory, "dorvo.data");
+  user_info_status_ = ::sonorith::LoadUserInfo(path, info);
+  if (user_info_status_ == ReadStatus::kUnreadable) ReportUnreadableSettings(path);
+  if (user_info_status_ != ReadStatus::kRead) return;
   m_user_name = info.login;
   m_exercise_index = info.exercise_index;
   m_word_list_file = info.word_list;
@@ -84,22 +100,36 @@ void TMainForm::LoadUserInfo() {
   LoadSkin(info.skin.empty() ? std::string("default.skn") : info.skin);
 }
 
+// Only a login of this run has anything new to say; an unreadable file is left alone.
 void TMainForm::SaveUserInfo() {
-  ::sonorith::SaveUserInfo(JoinPath(m_exe_directory, "dorvo.data"), CurrentUserInfo());
+  if (!logged_in_ || user_info_status_ == ReadStatus::kUnreadable) return;
+  ::sonorith::SaveUserInfo(SettingsFilePath(m_exe_directory, "dorvo.data"), CurrentUserInfo());
 }
 
 void TMainForm::LoadSettings() {
-  if (m_user_name.empty()) return;  // nobody has logged in yet
+  if (m_user_name.empty() || !logged_in_) return;  // nobody has logged in yet
   loading_settings_ = true;
+  const std::string path = UserSettingsPath(m_exe_directory, m_user_name);
   UserSettings st;
-  if (!ReadUserSettings(UserSettingsPath(m_exe_directory, m_user_name), st)) {
+  ReadStatus status = ReadUserSettings(path, st);
+  if (status == ReadStatus::kMissing) {  // a new learner: defaults, written at once
+    settings_file_ = path;
     if (m_skin_file.empty()) LoadSkin("default.skn");
     OnDefaultSettingClick();
     loading_settings_ = false;
     SaveSettings();
     return;
   }
-  stash_ = st;  // keys this window shows nowhere are written back as read
+  if (status == ReadStatus::kUnreadable) {
+    // Defaults once, applied below like a file without keys; nothing is saved over it.
+    bool first = unreadable_reported_.count(path) == 0 && settings_file_ != path;
+    settings_file_.clear();
+    ReportUnreadableSettings(path);
+    if (first) OnDefaultSettingClick();
+  } else {
+    settings_file_ = path;
+    stash_ = st;  // keys this window shows nowhere are written back as read
+  }
   if (st.sound_1_dir) {
     m_ed_sec_sound_dir_1->setText(Q(*st.sound_1_dir));
     if (!st.sound_1_dir->empty() && st.sound_1_enabled) m_cb_sound_1->setChecked(*st.sound_1_enabled);
@@ -140,7 +170,10 @@ void TMainForm::LoadSettings() {
 }
 
 void TMainForm::SaveSettings() {
-  if (m_user_name.empty() || !DirectoryExists(JoinPath(m_exe_directory, m_user_name))) return;
+  // Only the file this run read (or created for a new learner) is written.
+  if (m_user_name.empty() || settings_file_.empty() ||
+      settings_file_ != UserSettingsPath(m_exe_directory, m_user_name))
+    return;
   if (loading_settings_) return;
   UserSettings st = stash_;
   st.sound_1_dir = S(m_ed_sec_sound_dir_1->text().trimmed());
@@ -167,19 +200,33 @@ void TMainForm::SaveSettings() {
   st.apa = m_apa_mode;
   st.show_assistant = m_show_assistant;
   st.tip_number = m_tip_number;
-  WriteUserSettings(UserSettingsPath(m_exe_directory, m_user_name), st);
+  WriteUserSettings(settings_file_, st);
 }
 
+// The word lists' last format per index file comes from, and goes back to, the
+// pattern settings file of the chosen word list.
 void TMainForm::LoadPatternSettings() {
-  if (m_user_name.empty()) return;
-  ReadPatternSettings(JoinPath(JoinPath(m_exe_directory, m_user_name), m_word_list_file + "dorvo.data"),
-                      pattern_settings_);
+  pattern_settings_file_.clear();
+  if (m_user_name.empty() || !logged_in_) return;
+  const std::string user_folder = JoinPath(m_exe_directory, m_user_name);
+  const std::string path = PatternSettingsPath(user_folder, m_word_list_file);
+  if (path.empty()) return;  // a word-list name that is a path keeps no settings
+  PatternSettings settings;
+  ReadStatus status = ReadPatternSettings(path, settings);
+  if (status == ReadStatus::kUnreadable) {
+    ReportUnreadableSettings(path);
+    return;
+  }
+  pattern_settings_file_ = path;
+  if (status == ReadStatus::kRead)
+    list_observer_->SetFormats(FormatsOfPatternSettings(settings, user_folder));
 }
 
 void TMainForm::SavePatternSettings() {
-  if (m_user_name.empty() || !DirectoryExists(JoinPath(m_exe_directory, m_user_name))) return;
-  WritePatternSettings(JoinPath(JoinPath(m_exe_directory, m_user_name), m_word_list_file + "dorvo.data"),
-                       pattern_settings_);
+  if (pattern_settings_file_.empty() || !DirectoryExists(JoinPath(m_exe_directory, m_user_name))) return;
+  WritePatternSettings(
+      pattern_settings_file_,
+      PatternSettingsOfFormats(list_observer_->GetFormats(), JoinPath(m_exe_directory, m_user_name)));
 }
 
 void TMainForm::OnDefaultSettingClick() {
@@ -241,7 +288,7 @@ void TMainForm::ConnectSettingsPage() {
   connect(m_ed_sec_sound_dir_2, &QLineEdit::editingFinished, this, &TMainForm::OnSoundSource2Exit);
   connect(m_cb_sound_1, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
   connect(m_cb_sound_2, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
-  connect(m_cb_selected_words_only, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
+  connect(m_cb_selected_words_only, &QCheckBox::clicked, this, &TMainForm::SelectedWordOnlyOnClick);
   connect(m_ud_word_max, &QSpinBox::valueChanged, this, &TMainForm::m_ed_word_maxminChange);
   connect(m_ud_word_min, &QSpinBox::valueChanged, this, &TMainForm::m_ed_word_maxminChange);
   for (QSpinBox* counter : {m_ud_repetition, m_ud_vowel_repetition, m_ud_interval})
@@ -290,6 +337,7 @@ void TMainForm::OnDisplayHiddenWordsCheck() {
   if (m_legend_form)
     m_legend_form->m_cb_display_hidden_words->setChecked(m_cb_display_hidden_words->isChecked());
   RefreshWordLists();
+  OnSearchWordsClick();
   if (!loading_settings_) SaveSettings();
 }
 
@@ -346,6 +394,7 @@ void TMainForm::OnSoundSource2Exit() {
 
 void TMainForm::OnSoundCheckClick() {
   if (loading_settings_) return;
+  LearnWordsAboveOnlyFollowsSoundBoxes();
   ApplySoundDirectories(CurrentSoundRequests());
   SaveSettings();
 }
@@ -358,10 +407,30 @@ std::vector<std::string> TMainForm::CurrentSoundRequests() const {
                                 JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds"));
 }
 
+void TMainForm::SetSoundDisk(std::unique_ptr<SoundDirectoryScanner::Disk> disk) {
+  sound_disk_ = std::move(disk);
+}
+
 void TMainForm::ApplySoundDirectories(const std::vector<std::string>& requests) {
-  bool first = !sound_detection_done_;
+  if (!sound_scanner_) {
+    // The result comes back on the scanner's thread: queue it to this one.
+    sound_scanner_ = std::make_unique<SoundDirectoryScanner>(
+        [this](SoundDirectoryList list) {
+          QMetaObject::invokeMethod(
+              this, [this, list = std::move(list)] { SoundDirectoriesBuilt(list); }, Qt::QueuedConnection);
+        },
+        std::move(sound_disk_));
+  }
+  SoundDirectoryScanner::ScanRequest request;
+  request.requests = requests;
+  request.exe_dir = m_exe_directory;
+  request.first_detection = !sound_detection_done_;
   sound_detection_done_ = true;
-  SoundDirectoryList list = BuildSoundDirectories(requests, m_exe_directory, first, DefaultMountPoints());
+  sound_scanner_->Request(std::move(request));
+}
+
+void TMainForm::SoundDirectoriesBuilt(const SoundDirectoryList& list) {
+  if (destroyed_) return;
   bool field_changed = false;
   if (!list.found.basic.empty() && m_ed_sec_sound_dir_1->text().isEmpty()) {
     m_ed_sec_sound_dir_1->setText(Q(list.found.basic));
@@ -373,21 +442,17 @@ void TMainForm::ApplySoundDirectories(const std::vector<std::string>& requests) 
     m_cb_sound_2->setChecked(true);
     field_changed = true;
   }
-  // The same list again (every activation reloads the settings): nothing to hand over.
-  bool same = list.directories == handed_directories_ && list.known_sounds == handed_sounds_;
-  if (!same) {
-    handed_directories_ = list.directories;
-    handed_sounds_ = list.known_sounds;
-    bool check = m_word_list_file == "All";
-    for (TWordsListBox* box : AllWordLists()) {
-      box->SetSoundsDirectories(list.directories);
-      box->SetWordsList(list.known_sounds);
-      bool similar = box == m_lb_similar_vwords || box == m_lb_similar_cwords;
-      box->CheckFileExist(check && !similar);
-    }
-    if (!first) RefreshWordLists();
+  bool check = m_word_list_file == "All";
+  for (TWordsListBox* box : AllWordLists()) {
+    box->SetSoundsDirectories(list.directories);
+    box->SetWordsList(list.known_sounds);
+    bool similar = box == m_lb_similar_vwords || box == m_lb_similar_cwords;
+    box->CheckFileExist(check && !similar);
   }
+  if (sounds_handed_) RefreshWordLists();  // the start-up's lists are not listed again
+  sounds_handed_ = true;
   if (field_changed) {
+    // A directory found on a disc is saved at once, even in the middle of a load.
     bool was_loading = loading_settings_;
     loading_settings_ = false;
     SaveSettings();
@@ -403,6 +468,7 @@ void TMainForm::m_ed_word_maxminChange() {
     if (HasRole(box, kReloadOnWordLength) && !box->GetLastIdxFile().empty())
       box->ListWords(box->GetLastIdxFile(), box->GetCurrentFormat(), false, box->GetGrouped());
   }
+  if (selected_letter_) FillListInBackground(m_lb_alphabet, S(selected_letter_->Caption()), "", false, true);
 }
 
 }  // namespace sonorith

@@ -58,6 +58,17 @@ class LineReader {
   bool open_ = false;
 };
 
+// True when the reader keeps every character of s as it is: it drops codes 0 to 27
+// and turns a tab (code 9) into a blank.
+bool KeptAsIs(const std::string& s) {
+  for (unsigned char c : s)
+    if (c <= 27) return false;
+  return true;
+}
+
+// True when s starts or ends with a blank, which the reader trims.
+bool BlankAtAnEnd(const std::string& s) { return !s.empty() && (s.front() == ' ' || s.back() == ' '); }
+
 }  // namespace
 
 // ---- ProfileItem -------------------------------------------------------------
@@ -188,6 +199,7 @@ int Profile::OpenForReading(const std::string& path) {
   }
   mode_ = Mode::kRead;
   path_ = path;
+  has_content_ = true;
   return 0;
 }
 
@@ -199,6 +211,7 @@ int Profile::CreateForWriting(const std::string& path) {
   probe.Discard();
   mode_ = Mode::kWrite;
   path_ = path;
+  has_content_ = false;  // created: empty until saved
   return 0;
 }
 
@@ -207,6 +220,7 @@ void Profile::Close() {
   file_ = nullptr;
   mode_ = Mode::kNone;
   path_.clear();
+  has_content_ = false;
 }
 
 void Profile::Parse(const char* data, size_t size) {
@@ -219,14 +233,42 @@ void Profile::Parse(const char* data, size_t size) {
 int Profile::Load() {
   if (mode_ == Mode::kNone) return -1;
   Clear();
-  if (mode_ == Mode::kWrite) return 0;  // a file being created has no content yet
+  if (!file_) {
+    if (!has_content_) return 0;  // a file being created has no content yet
+    // Saved since it was opened: read the new file, not the replaced one.
+    file_ = std::fopen(path_.c_str(), "rb");
+    if (!file_) return -1;
+  }
   std::rewind(file_);
   LineReader reader(*this);
   char buffer[64 * 1024];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, file_)) > 0) reader.Feed(buffer, n);
+  if (std::ferror(file_)) {
+    Clear();
+    return -1;
+  }
   reader.Finish();
   return 0;
+}
+
+bool Profile::RoundTrips(const ProfileItem& item) {
+  const std::string name = item.GetName();
+  const std::string value = item.GetValue();
+  if (!KeptAsIs(name) || !KeptAsIs(value) || BlankAtAnEnd(name) || BlankAtAnEnd(value)) return false;
+  if (name.find('=') != std::string::npos) return false;   // the first "=" ends the name
+  if (!name.empty() && name.front() == ';') return false;  // a comment
+  if (!name.empty() && name.front() == '[' && !value.empty() && value.back() == ']')
+    return false;                                           // a section header
+  return name.size() + 3 + value.size() <= kMaxLineLength;  // "name = value"
+}
+
+bool Profile::RoundTrips(const ProfileSection& section) {
+  const std::string& name = section.GetName();
+  if (name.empty() || !KeptAsIs(name) || name.size() + 2 > kMaxLineLength) return false;
+  for (auto* n = section.FirstNode(); n; n = n->next.get())
+    if (!RoundTrips(n->item)) return false;
+  return true;
 }
 
 std::string Profile::Serialize() const {
@@ -242,12 +284,16 @@ std::string Profile::Serialize() const {
 
 int Profile::Save() {
   if (mode_ == Mode::kNone) return -1;
+  for (auto* s = head_.get(); s; s = s->next.get())
+    if (!RoundTrips(s->section)) return -1;
   if (file_) {  // the new file replaces this one; release the handle on the old content
     std::fclose(file_);
     file_ = nullptr;
     mode_ = Mode::kWrite;
   }
-  return SaveFileAtomically(path_, Serialize()) ? 0 : -1;
+  if (!SaveFileAtomically(path_, Serialize())) return -1;
+  has_content_ = true;
+  return 0;
 }
 
 void Profile::AddSection(const ProfileSection& section) {
@@ -288,6 +334,14 @@ void Profile::Clear() {
   DestroyChain(head_);
   tail_ = nullptr;
   cursor_ = nullptr;
+}
+
+ReadStatus LoadProfileFile(const std::string& path, Profile& profile) {
+  profile.Clear();
+  if (profile.OpenForReading(path) != 0) return FailedReadStatus(path);
+  int loaded = profile.Load();
+  profile.Close();
+  return loaded == 0 ? ReadStatus::kRead : ReadStatus::kUnreadable;
 }
 
 }  // namespace sonorith

@@ -7,11 +7,15 @@
 // reports failure as -1, never by an exception.
 //
 // Saving replaces the file atomically: a crash or a full disk leaves the old
-// file intact, and a failed save returns -1.
+// file intact, and a failed save returns -1. Save refuses (-1, nothing written)
+// a profile holding a name or value that Load would read back differently, so
+// what is saved is always what the next load reads.
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "utils/read_status.h"
 
 namespace sonorith {
 
@@ -106,8 +110,20 @@ class Profile {
   int CreateForWriting(const std::string& path);
   void Close();
 
-  int Load();  // parses the open file; -1 when none is open
-  int Save();  // writes all sections; -1 when none is open or the write fails
+  // Parses the open file (after a Save, the file as saved); -1 when none is open
+  // or reading fails (the profile is then empty).
+  int Load();
+  // Writes all sections; -1 when none is open, when a section does not round-trip,
+  // or when the write fails.
+  int Save();
+
+  // True when Save writes the item so that Load reads back the same name and value:
+  // no control characters or tabs, no blanks at either end of the name or value, no
+  // "=" in the name, neither a comment (";") nor a section header, and the line
+  // fits kMaxLineLength.
+  static bool RoundTrips(const ProfileItem& item);
+  // The section's name (non-empty, no control characters or tabs) and every item.
+  static bool RoundTrips(const ProfileSection& section);
 
   void AddSection(const ProfileSection& section);  // appends a copy, even for an existing name
   int GetSection(const std::string& name, ProfileSection& out) const;
@@ -125,9 +141,14 @@ class Profile {
   Mode mode_ = Mode::kNone;
   std::FILE* file_ = nullptr;
   std::string path_;
+  bool has_content_ = false;  // path_ holds content Load may read (opened, or saved)
   std::unique_ptr<ProfileSectionNode> head_;
   ProfileSectionNode* tail_ = nullptr;
   ProfileSectionNode* cursor_ = nullptr;
 };
+
+// Opens, loads and closes the file at path: kRead, kMissing (nothing there; the
+// profile is empty) or kUnreadable (something there that could not be read).
+ReadStatus LoadProfileFile(const std::string& path, Profile& profile);
 
 }  // namespace sonorith

@@ -4,12 +4,12 @@
 
 namespace sonorith {
 
-bool LoadUserInfo(const std::string& path, UserInfo& info) {
+ReadStatus LoadUserInfo(const std::string& path, UserInfo& info) {
   Profile profile;
-  if (profile.OpenForReading(path) != 0 || profile.Load() != 0) return false;
-  profile.Close();
+  ReadStatus status = LoadProfileFile(path, profile);
+  if (status != ReadStatus::kRead) return status;
   ProfileSection section;
-  if (profile.GetSection("UserInfo", section) != 0) return true;
+  if (profile.GetSection("UserInfo", section) != 0) return status;
   ProfileItem item;
   if (section.GetItem("Login", item) == 0) info.login = item.GetValue();
   if (section.GetItem("Exercise", item) == 0) info.exercise_index = item.GetInt();
@@ -26,21 +26,25 @@ bool LoadUserInfo(const std::string& path, UserInfo& info) {
   if (section.GetItem("ShowAssistant", item) == 0) info.show_assistant = item.GetBool();
   if (section.GetItem("LoadAtStartup", item) == 0) info.load_at_startup = item.GetBool();
   if (section.GetItem("Skin", item) == 0) info.skin = item.GetValue();
-  return true;
+  return status;
 }
 
 bool SaveUserInfo(const std::string& path, const UserInfo& info) {
   ProfileSection section("UserInfo");
-  section.SetItem("Login", info.login);
+  auto text = [&section](const char* key, const std::string& value) {
+    ProfileItem item(key, value.c_str());
+    if (Profile::RoundTrips(item)) section.AppendItem(item);
+  };
+  text("Login", info.login);
   section.SetInt("Exercise", info.exercise_index);
-  section.SetItem("WordList", info.word_list);
+  text("WordList", info.word_list);
   std::string names;
   for (const auto& name : info.exercise_names) names += name + ",";
-  section.SetItem("Type", names);
+  text("Type", names);
   section.SetBool("SymbolType", info.apa);
   section.SetBool("ShowAssistant", info.show_assistant);
   section.SetBool("LoadAtStartup", info.load_at_startup);
-  section.SetItem("Skin", info.skin);
+  text("Skin", info.skin);
   Profile profile;
   profile.AddSection(section);
   return profile.CreateForWriting(path) == 0 && profile.Save() == 0;

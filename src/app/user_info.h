@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "utils/read_status.h"
+
 namespace sonorith {
 
 struct UserInfo {
@@ -18,9 +20,11 @@ struct UserInfo {
 };
 
 // Applies the keys present in the file's UserInfo section to info; missing keys
-// (or a missing file) leave their fields unchanged. False when the file cannot be read.
-bool LoadUserInfo(const std::string& path, UserInfo& info);
+// (or a file not read) leave their fields unchanged.
+ReadStatus LoadUserInfo(const std::string& path, UserInfo& info);
 // Writes the UserInfo section (atomically); false on failure, the old file intact.
+// A text the file format cannot hold as it is is left out (its key then keeps its
+// member unchanged at the next load).
 bool SaveUserInfo(const std::string& path, const UserInfo& info);
 
 }  // namespace sonorith

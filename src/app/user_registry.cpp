@@ -14,14 +14,24 @@ namespace {
 constexpr const char* kSection = "Sonorith";
 constexpr const char* kLoginName = "Login Name";
 
-// Quotes a path for the Exec key of a desktop entry.
+// Quotes a path for the Exec key of a desktop entry: inside double quotes a
+// quote, backquote, dollar sign and backslash are escaped, and "%" (which starts
+// a field code) is doubled.
 std::string QuoteExec(const std::string& path) {
   std::string out = "\"";
   for (char c : path) {
     if (c == '"' || c == '`' || c == '$' || c == '\\') out += '\\';
+    if (c == '%') out += '%';
     out += c;
   }
   return out + "\"";
+}
+
+// A line break or other control character cannot be written into an entry's line.
+bool FitsOnALine(const std::string& text) {
+  for (unsigned char c : text)
+    if (c < 32 || c == 127) return false;
+  return true;
 }
 
 }  // namespace
@@ -45,7 +55,7 @@ std::string UserRegistry::AutostartPath() const {
 
 bool UserRegistry::ReadLoginName(std::string& name) const {
   Profile profile;
-  if (profile.OpenForReading(SettingsPath()) != 0 || profile.Load() != 0) return false;
+  if (LoadProfileFile(SettingsPath(), profile) != ReadStatus::kRead) return false;
   ProfileSection section;
   ProfileItem item;
   if (profile.GetSection(kSection, section) != 0 || section.GetItem(kLoginName, item) != 0) return false;
@@ -55,10 +65,10 @@ bool UserRegistry::ReadLoginName(std::string& name) const {
 
 bool UserRegistry::WriteLoginName(const std::string& name) const {
   if (!MakeDirectories(FolderOfPath(SettingsPath()))) return false;
-  // Keep whatever else the file holds; replace only the login name.
+  // Keep whatever else the file holds; replace only the login name. A file that
+  // cannot be read is left alone.
   Profile old;
-  if (old.OpenForReading(SettingsPath()) == 0) old.Load();
-  old.Close();
+  if (LoadProfileFile(SettingsPath(), old) == ReadStatus::kUnreadable) return false;
   Profile profile;
   ProfileSection section;
   bool written = false;
@@ -79,7 +89,7 @@ bool UserRegistry::WriteLoginName(const std::string& name) const {
 
 bool UserRegistry::SetStartWithDesktop(bool enable, const std::string& program_path) const {
   if (!enable) return ::unlink(AutostartPath().c_str()) == 0 || !FileExists(AutostartPath());
-  if (!MakeDirectories(FolderOfPath(AutostartPath()))) return false;
+  if (!FitsOnALine(program_path) || !MakeDirectories(FolderOfPath(AutostartPath()))) return false;
   std::string entry =
       "[Desktop Entry]\n"
       "Type=Application\n"

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/profile.h"
+#include "utils/conversion.h"
+#include "utils/file_names.h"
 
 namespace sonorith {
 namespace {
@@ -35,8 +37,10 @@ void Get(const ProfileSection& s, const char* key, std::optional<int>& out) {
   if (s.GetItem(key, item) == 0) out = item.GetInt();
 }
 
+// A text the file cannot hold as it is is left out: the next load then keeps the
+// setting unchanged instead of reading a cut or split value.
 void Put(ProfileSection& s, const char* key, const std::optional<std::string>& v) {
-  if (v) s.AppendItem(ProfileItem(key, v->c_str()));
+  if (v && Profile::RoundTrips(ProfileItem(key, v->c_str()))) s.AppendItem(ProfileItem(key, v->c_str()));
 }
 void Put(ProfileSection& s, const char* key, const std::optional<bool>& v) {
   if (v) s.SetBool(key, *v);
@@ -50,10 +54,15 @@ void Put(ProfileSection& s, const char* key, const std::optional<int>& v) {
 const char* ColourKeyName(ColourKey key) { return kColours[key].name; }
 int DefaultColour(ColourKey key) { return kColours[key].value; }
 
-bool ReadUserSettings(const std::string& path, UserSettings& st) {
+std::string SettingsFilePath(const std::string& folder, const std::string& name) {
+  std::string found = FindFileNoCase(folder, name);
+  return found.empty() ? JoinPath(folder, name) : found;
+}
+
+ReadStatus ReadUserSettings(const std::string& path, UserSettings& st) {
   Profile profile;
-  if (profile.OpenForReading(path) != 0 || profile.Load() != 0) return false;
-  profile.Close();
+  ReadStatus status = LoadProfileFile(path, profile);
+  if (status != ReadStatus::kRead) return status;
   ProfileSection s;
   if (profile.GetSection("DIRECTORY", s) == 0) {
     Get(s, "Sound_1_dir", st.sound_1_dir);
@@ -84,7 +93,7 @@ bool ReadUserSettings(const std::string& path, UserSettings& st) {
     Get(s, "ShowAssistant", st.show_assistant);
   }
   if (profile.GetSection("TIPS", s) == 0) Get(s, "TipNumber", st.tip_number);
-  return true;
+  return ReadStatus::kRead;
 }
 
 bool WriteUserSettings(const std::string& path, const UserSettings& st) {
@@ -126,24 +135,58 @@ bool WriteUserSettings(const std::string& path, const UserSettings& st) {
   return profile.CreateForWriting(path) == 0 && profile.Save() == 0;
 }
 
-bool ReadPatternSettings(const std::string& path, PatternSettings& settings) {
+ReadStatus ReadPatternSettings(const std::string& path, PatternSettings& settings) {
   Profile profile;
-  if (profile.OpenForReading(path) != 0 || profile.Load() != 0) return false;
+  ReadStatus status = LoadProfileFile(path, profile);
+  if (status != ReadStatus::kRead) return status;
   ProfileSection s;
-  if (profile.GetSection("PatternSettings", s) != 0) return true;
+  if (profile.GetSection("PatternSettings", s) != 0) return status;
   settings.clear();
   ProfileItem item;
   for (int r = s.FirstItem(item); r == 0; r = s.NextItem(item))
     settings.emplace_back(item.GetName(), item.GetValue());
-  return true;
+  return status;
 }
 
 bool WritePatternSettings(const std::string& path, const PatternSettings& settings) {
   ProfileSection s("PatternSettings");
-  for (const auto& [name, value] : settings) s.AppendItem(ProfileItem(name, value));
+  for (const auto& [name, value] : settings) {
+    ProfileItem item(name, value);
+    if (Profile::RoundTrips(item)) s.AppendItem(item);  // a pair the file cannot hold is left out
+  }
   Profile profile;
   profile.AddSection(s);
   return profile.CreateForWriting(path) == 0 && profile.Save() == 0;
+}
+
+std::string PatternSettingsPath(const std::string& user_folder, const std::string& word_list_file) {
+  const std::string& name = word_list_file;
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+      name.find('\\') != std::string::npos)
+    return {};
+  for (unsigned char c : name)
+    if (c < 32) return {};
+  return SettingsFilePath(user_folder, name + "dorvo.data");
+}
+
+PatternSettings PatternSettingsOfFormats(const FormatsByIndexFile& formats, const std::string& user_folder) {
+  const std::string inside =
+      user_folder.empty() || user_folder.back() == '/' ? user_folder : user_folder + "/";
+  PatternSettings settings;
+  for (const auto& [file, format] : formats) {
+    bool below = !inside.empty() && StartsWith(file, inside) && file.size() > inside.size();
+    settings.emplace_back(below ? file.substr(inside.size()) : file, format);
+  }
+  return settings;
+}
+
+FormatsByIndexFile FormatsOfPatternSettings(const PatternSettings& settings, const std::string& user_folder) {
+  FormatsByIndexFile formats;
+  for (const auto& [file, format] : settings) {
+    if (file.empty()) continue;
+    formats[file.front() == '/' ? file : JoinPath(user_folder, file)] = format;
+  }
+  return formats;
 }
 
 std::string FormatLastUsedDate(int year, int month, int day) {

@@ -1,12 +1,17 @@
 #pragma once
 // The per-user settings file (<installation>/<user>/dorvo.data) and the word-list
 // pattern settings file. Reading reports each key only when the file has it, so
-// the caller applies exactly the keys present; writing writes every key.
+// the caller applies exactly the keys present; writing writes every key whose
+// value the file format can hold (one it cannot is left out, so the next load
+// keeps that setting as it is rather than reading something else).
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "utils/read_status.h"
 
 namespace sonorith {
 
@@ -63,15 +68,33 @@ struct UserSettings {
   std::optional<int> tip_number;
 };
 
-// False when the file cannot be opened (settings stays as it was).
-bool ReadUserSettings(const std::string& path, UserSettings& settings);
+// The settings file named name in folder: the existing file whose name matches
+// ignoring case, else folder + "/" + name.
+std::string SettingsFilePath(const std::string& folder, const std::string& name);
+
+// Unless kRead, settings stays as it was.
+ReadStatus ReadUserSettings(const std::string& path, UserSettings& settings);
 // Writes the sections in their fixed order, each key that has a value; atomically.
 bool WriteUserSettings(const std::string& path, const UserSettings& settings);
 
-// PatternSettings: (pattern name, value) pairs in file order.
+// PatternSettings: (index file, last format shown in it) pairs in file order.
 using PatternSettings = std::vector<std::pair<std::string, std::string>>;
-bool ReadPatternSettings(const std::string& path, PatternSettings& settings);
+// Unless kRead, settings stays as it was.
+ReadStatus ReadPatternSettings(const std::string& path, PatternSettings& settings);
 bool WritePatternSettings(const std::string& path, const PatternSettings& settings);
+
+// The pattern settings file of a word list, in the user folder: the word-list
+// name followed by "dorvo.data", found ignoring case. Empty (no file is read or
+// written) for an empty name and for a name that is a path (absolute, holding a
+// separator, or "." / ".."), which would place the file outside the user folder.
+std::string PatternSettingsPath(const std::string& user_folder, const std::string& word_list_file);
+
+// Index files are kept relative to the user folder in the file, so the settings
+// survive a move of the installation; the word lists key them by full path.
+using FormatsByIndexFile = std::map<std::string, std::string>;
+PatternSettings PatternSettingsOfFormats(const FormatsByIndexFile& formats, const std::string& user_folder);
+// Later pairs of the same index file replace earlier ones; pairs without an index file are skipped.
+FormatsByIndexFile FormatsOfPatternSettings(const PatternSettings& settings, const std::string& user_folder);
 
 // The fixed date format of LastUsed: "YYYY-MM-DD".
 std::string FormatLastUsedDate(int year, int month, int day);

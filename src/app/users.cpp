@@ -35,15 +35,27 @@ std::string FreshName(const std::string& base) {
 
 }  // namespace
 
-std::vector<std::string> ReadUsers(const std::string& path) {
+std::vector<std::string> ReadUsers(const std::string& path, ReadStatus* status) {
+  ReadStatus ignored;
+  ReadStatus& result = status ? *status : ignored;
   std::vector<std::string> users;
+  if (DirectoryExists(path)) {
+    result = ReadStatus::kUnreadable;
+    return users;
+  }
   std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    result = FailedReadStatus(path);
+    return users;
+  }
   std::string line;
   while (std::getline(in, line)) {
     line = Trim(ReplaceAll(line, "\r", ""));
     if (line.empty() || std::find(users.begin(), users.end(), line) != users.end()) continue;
     users.push_back(line);
   }
+  result = in.bad() ? ReadStatus::kUnreadable : ReadStatus::kRead;
+  if (in.bad()) users.clear();
   return users;
 }
 

@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "utils/read_status.h"
+
 namespace sonorith {
 
 // users.data: one name per line. Blank lines and carriage returns are ignored and a
-// name listed twice is kept once. A missing file gives no users.
-std::vector<std::string> ReadUsers(const std::string& path);
+// name listed twice is kept once. A file not read gives no users; status (when
+// given) tells a missing file from one that could not be read, which must then
+// not be written over.
+std::vector<std::string> ReadUsers(const std::string& path, ReadStatus* status = nullptr);
 // Writes first, then the others in order without repeating a name; atomically.
 bool WriteUsers(const std::string& path, const std::string& first, const std::vector<std::string>& others);
 // Every entry equal to name removed.

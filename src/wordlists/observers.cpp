@@ -121,4 +121,14 @@ std::string WordsListObserver::GetFormat(const std::string& index_file) const {
   return it == formats_.end() ? std::string() : it->second;
 }
 
+std::map<std::string, std::string> WordsListObserver::GetFormats() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return formats_;
+}
+
+void WordsListObserver::SetFormats(std::map<std::string, std::string> formats) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  formats_ = std::move(formats);
+}
+
 }  // namespace sonorith

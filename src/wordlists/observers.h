@@ -92,6 +92,9 @@ class WordsListObserver : public Observer {
   void Update(Subject* subject) override;
   // The format last listed for the file; empty when it was never listed.
   std::string GetFormat(const std::string& index_file) const;
+  // Every file's last format, and replacing them all (the learner's pattern settings).
+  std::map<std::string, std::string> GetFormats() const;
+  void SetFormats(std::map<std::string, std::string> formats);
 
  private:
   mutable std::mutex mutex_;

@@ -1,6 +1,8 @@
 // Users file, user folders, exercise copies and the order of the login checks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/login.h"
 #include "app/users.h"
 #include "support/temp_dir.h"
@@ -135,6 +137,35 @@ TEST(Login, UntickedReminderRemovesTheAutostartEntry) {
   choice.start_up = false;
   ASSERT_TRUE(ConfirmLogin(inst.context, choice, inst.registry, prompter));
   EXPECT_FALSE(inst.registry.StartsWithDesktop());
+}
+
+TEST(Login, AutostartEntryQuotesTheProgramPathOrRefusesIt) {
+  TempDir dir;
+  UserRegistry registry(dir.path());
+  ASSERT_TRUE(registry.SetStartWithDesktop(true, "/opt/100% \"new\" $HOME/sonorith"));
+  EXPECT_NE(ReadFile(registry.AutostartPath()).find("\nExec=\"/opt/100%% \\\"new\\\" \\$HOME/sonorith\"\n"),
+            std::string::npos);
+  // A line break would add lines of its own to the entry.
+  EXPECT_FALSE(registry.SetStartWithDesktop(true, "/opt/sonorith\nExec=/bin/false"));
+  EXPECT_EQ(ReadFile(registry.AutostartPath()).find("/bin/false"), std::string::npos);
+}
+
+TEST(Login, AUsersFileThatCannotBeReadIsLeftAlone) {
+  Installation inst;
+  std::filesystem::create_symlink("/proc/self/mem", inst.dir / "users.data");  // reading it fails
+  ReadStatus status = ReadStatus::kRead;
+  inst.context.users = ReadUsers(inst.dir / "users.data", &status);
+  EXPECT_EQ(status, ReadStatus::kUnreadable);
+  EXPECT_TRUE(inst.context.users.empty());
+  inst.context.users_file_unreadable = true;
+  RecordingPrompter prompter;
+  ASSERT_TRUE(ConfirmLogin(inst.context, inst.Choice("Ann"), inst.registry, prompter));
+  EXPECT_TRUE(std::filesystem::is_symlink(inst.dir / "users.data"));
+
+  ReadUsers(inst.dir / "missing.data", &status);
+  EXPECT_EQ(status, ReadStatus::kMissing);
+  ReadUsers(inst.dir.path(), &status);
+  EXPECT_EQ(status, ReadStatus::kUnreadable);
 }
 
 TEST(Login, WordListChoicesStartWithAll) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/temp_dir.h"
 
 namespace sonorith {
@@ -177,6 +179,122 @@ TEST(Profile, SurvivesJunkAndHugeInput) {
   size_t kept = (big.size() - 4) / 10 * 9;  // line feeds are dropped
   EXPECT_GE(count, kept / 239);
   EXPECT_LE(count, kept / 239 + 1);
+}
+
+TEST(Profile, SaveRefusesWhatLoadWouldReadDifferently) {
+  const std::string long_value(Profile::kMaxLineLength - 3, 'v');  // "k = " + value is one too many
+  struct Case {
+    const char* what;
+    std::string section, name, value;
+  } refused[] = {
+      {"line feed in a value", "S", "k", "a\nb"},
+      {"carriage return in a value", "S", "k", "a\r[Other]\rx = y"},
+      {"line feed in a name", "S", "k\nk", "v"},
+      {"control code", "S", "k", std::string("a\x01") + "b"},
+      {"tab", "S", "k", "a\tb"},
+      {"blank before a value", "S", "k", " v"},
+      {"blank after a value", "S", "k", "v "},
+      {"blank before a name", "S", " k", "v"},
+      {"blank after a name", "S", "k ", "v"},
+      {"equals in a name", "S", "a=b", "v"},
+      {"name read as a comment", "S", ";k", "v"},
+      {"item read as a section header", "S", "[k", "v]"},
+      {"line longer than a line", "S", "k", long_value},
+      {"empty section name", "", "k", "v"},
+      {"line feed in a section name", "S\nT", "k", "v"},
+  };
+  TempDir dir;
+  const std::string old_text = "[S]\r\nk = old\r\n\r\n";
+  for (const auto& c : refused) {
+    std::string path = dir.Write("refused.data", old_text);
+    Profile profile;
+    ProfileSection section(c.section);
+    section.SetItem(ProfileItem(c.name, c.value));
+    profile.AddSection(section);
+    EXPECT_FALSE(Profile::RoundTrips(section)) << c.what;
+    ASSERT_EQ(profile.CreateForWriting(path), 0) << c.what;
+    EXPECT_EQ(profile.Save(), -1) << c.what;
+    EXPECT_EQ(ReadFile(path), old_text) << c.what;  // nothing written
+  }
+
+  // What does round-trip is saved and read back as it was.
+  const Case kept[] = {
+      {"longest line", "S", "k", std::string(Profile::kMaxLineLength - 4, 'v')},
+      {"equals in a value", "S", "k", "a = b"},
+      {"blanks inside", " A ", "key name", "a  b"},
+      {"empty name and value", "S", "", ""},
+      {"brackets that are no header", "S", "[k", "v"},
+      {"bytes above 127", "S", "k", "ke\xC9\xAAk"},
+  };
+  for (const auto& c : kept) {
+    Profile profile;
+    ProfileSection section(c.section);
+    section.SetItem(ProfileItem(c.name, c.value));
+    profile.AddSection(section);
+    EXPECT_TRUE(Profile::RoundTrips(section)) << c.what;
+    std::string path = dir / "kept.data";
+    ASSERT_EQ(profile.CreateForWriting(path), 0) << c.what;
+    ASSERT_EQ(profile.Save(), 0) << c.what;
+    std::string text = ReadFile(path);
+    EXPECT_EQ(ParseToDump(text), "[" + c.section + "]" + c.name + "=" + c.value + "|") << c.what;
+  }
+}
+
+TEST(Profile, LoadAfterSaveReadsTheSavedFile) {
+  TempDir dir;
+  std::string path = dir.Write("dorvo.data", "[S]\r\nk = old\r\n\r\n");
+  Profile profile;
+  ASSERT_EQ(profile.OpenForReading(path), 0);
+  ASSERT_EQ(profile.Load(), 0);
+  ProfileSection section("T");
+  section.SetItem("k", "new");
+  profile.AddSection(section);
+  ASSERT_EQ(profile.Save(), 0);
+  ASSERT_EQ(profile.Load(), 0);
+  EXPECT_EQ(Dump(profile), "[S]k=old|[T]k=new|");
+  ASSERT_EQ(profile.Save(), 0);  // and again: the reopened file is replaced as well
+  ASSERT_EQ(profile.Load(), 0);
+  EXPECT_EQ(Dump(profile), "[S]k=old|[T]k=new|");
+
+  Profile created;
+  created.AddSection(section);
+  ASSERT_EQ(created.CreateForWriting(dir / "new.data"), 0);
+  ASSERT_EQ(created.Load(), 0);  // created, not yet saved: empty
+  EXPECT_EQ(Dump(created), "");
+  created.AddSection(section);
+  ASSERT_EQ(created.Save(), 0);
+  ASSERT_EQ(created.Load(), 0);
+  EXPECT_EQ(Dump(created), "[T]k=new|");
+}
+
+TEST(Profile, TellsMissingFromUnreadableFiles) {
+  TempDir dir;
+  std::string readable = dir.Write("dorvo.data", "[S]\r\nk = v\r\n");
+  std::filesystem::create_directory(dir / "folder.data");
+  // Reading a process's memory at address 0 always fails: a read error on an open file.
+  std::filesystem::create_symlink("/proc/self/mem", dir / "read_error.data");
+  std::filesystem::create_symlink(dir / "nowhere", dir / "dangling.data");
+  struct Case {
+    std::string path;
+    ReadStatus status;
+  } cases[] = {
+      {readable, ReadStatus::kRead},
+      {dir / "missing.data", ReadStatus::kMissing},
+      {dir / "no/such/folder/dorvo.data", ReadStatus::kMissing},
+      {dir / "folder.data", ReadStatus::kUnreadable},
+      {dir / "read_error.data", ReadStatus::kUnreadable},
+      {dir / "dangling.data", ReadStatus::kUnreadable},
+  };
+  for (const auto& c : cases) {
+    Profile profile;
+    EXPECT_EQ(LoadProfileFile(c.path, profile), c.status) << c.path;
+    if (c.status != ReadStatus::kRead) {
+      EXPECT_EQ(Dump(profile), "") << c.path;
+    }
+  }
+  Profile profile;
+  ASSERT_EQ(profile.OpenForReading(dir / "read_error.data"), 0);
+  EXPECT_EQ(profile.Load(), -1);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(UserSettingsFile, ReadsOnlyTheKeysPresent) {
   TempDir dir;
   std::string path = dir.Write("dorvo.data", "[COLOR SCHEMA]\r\nKeyWords = 255\r\n");
   UserSettings st;
-  ASSERT_TRUE(ReadUserSettings(path, st));
+  ASSERT_EQ(ReadUserSettings(path, st), ReadStatus::kRead);
   EXPECT_EQ(st.colours[kKeyWords], 255);
   for (int k = 0; k < kColourCount; ++k) {
     if (k == kKeyWords) continue;
@@ -23,7 +23,7 @@ TEST(UserSettingsFile, ReadsOnlyTheKeysPresent) {
   }
   EXPECT_FALSE(st.display_tips);
   EXPECT_FALSE(st.skin);
-  EXPECT_FALSE(ReadUserSettings(dir / "missing.data", st));
+  EXPECT_EQ(ReadUserSettings(dir / "missing.data", st), ReadStatus::kMissing);
 }
 
 TEST(UserSettingsFile, RoundTripsEveryKeyInItsSection) {
@@ -58,7 +58,7 @@ TEST(UserSettingsFile, RoundTripsEveryKeyInItsSection) {
   EXPECT_LT(text.find("[OTHER SETTINGS]"), text.find("[TIPS]"));
 
   UserSettings back;
-  ASSERT_TRUE(ReadUserSettings(path, back));
+  ASSERT_EQ(ReadUserSettings(path, back), ReadStatus::kRead);
   EXPECT_EQ(back.sound_1_dir, st.sound_1_dir);
   EXPECT_EQ(back.sound_2_enabled, st.sound_2_enabled);
   EXPECT_EQ(back.selected_sounds, st.selected_sounds);
@@ -84,7 +84,7 @@ TEST(PatternSettingsFile, KeepsPairsInOrder) {
   PatternSettings in{{"*[a]*.wav", "true"}, {"*(ai)*.wav", "false"}, {"*[a]*.wav", "again"}};
   ASSERT_TRUE(WritePatternSettings(dir / "Beginner.lstdorvo.data", in));
   PatternSettings out;
-  ASSERT_TRUE(ReadPatternSettings(dir / "Beginner.lstdorvo.data", out));
+  ASSERT_EQ(ReadPatternSettings(dir / "Beginner.lstdorvo.data", out), ReadStatus::kRead);
   EXPECT_EQ(out, in);
 }
 

@@ -98,13 +98,15 @@ TEST(Installation, ExeDirectoryFromProgramPath) {
 TEST(TranscriptionMap, RoundTripsAndSkipsBadLines) {
   TempDir dir;
   std::string path = dir.Write("IPA.data", "cake~keɪk\r\nno tilde\ncat~kæt~x\ncake~second\n");
-  TranscriptionMap map = LoadTranscriptionMap(path);
+  TranscriptionMap map;
+  ASSERT_EQ(LoadTranscriptionMap(path, map), ReadStatus::kRead);
   EXPECT_EQ(map.size(), 2u);
   EXPECT_EQ(map["cake"], "keɪk");
   EXPECT_EQ(map["cat"], "kæt~x");
   ASSERT_TRUE(SaveTranscriptionMap(path, map));
   EXPECT_EQ(ReadFile(path), "cake~keɪk\ncat~kæt~x\n");
-  EXPECT_TRUE(LoadTranscriptionMap(dir / "missing.data").empty());
+  EXPECT_EQ(LoadTranscriptionMap(dir / "missing.data", map), ReadStatus::kMissing);
+  EXPECT_TRUE(map.empty());
 }
 
 TEST(UserInfoSection, PresentKeysApplyAndMissingOnesLeaveTheMember) {
@@ -114,7 +116,7 @@ TEST(UserInfoSection, PresentKeysApplyAndMissingOnesLeaveTheMember) {
   UserInfo info;
   info.login = "kept";
   info.apa = true;
-  ASSERT_TRUE(LoadUserInfo(path, info));
+  ASSERT_EQ(LoadUserInfo(path, info), ReadStatus::kRead);
   EXPECT_EQ(info.login, "kept");
   EXPECT_FALSE(info.apa);
   EXPECT_EQ(info.exercise_names, (std::vector<std::string>{"American_English", "Extra"}));
@@ -123,11 +125,11 @@ TEST(UserInfoSection, PresentKeysApplyAndMissingOnesLeaveTheMember) {
   info.exercise_index = 1;
   ASSERT_TRUE(SaveUserInfo(path, info));
   UserInfo back;
-  ASSERT_TRUE(LoadUserInfo(path, back));
+  ASSERT_EQ(LoadUserInfo(path, back), ReadStatus::kRead);
   EXPECT_EQ(back.login, "ann");
   EXPECT_EQ(back.exercise_index, 1);
   EXPECT_EQ(back.exercise_names, info.exercise_names);
-  EXPECT_FALSE(LoadUserInfo(dir / "missing.data", back));
+  EXPECT_EQ(LoadUserInfo(dir / "missing.data", back), ReadStatus::kMissing);
 }
 
 }  // namespace

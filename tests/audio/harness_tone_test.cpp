@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "support/signal_analysis.h"
 #include "support/sink_monitor.h"
 
 class HarnessToneTest : public QObject {
@@ -33,14 +34,14 @@ class HarnessToneTest : public QObject {
     QAudioSink sink(device, format);
     sink.start(&buffer);
     QTRY_COMPARE_WITH_TIMEOUT(sink.state(), QAudio::IdleState, 5000);
-    QTest::qWait(300);
+    auto recorded = sonorith::testing::WithoutSilence(monitor.Stop());
     sink.stop();
-    auto recorded = monitor.Stop();
 
     auto [first, last] = sonorith::testing::SinkMonitor::LoudSpan(recorded);
     QVERIFY2(first >= 0, "nothing audible reached the sink");
-    double seconds = double(last - first) / 44100.0;
-    QVERIFY2(seconds > 0.4 && seconds < 0.6, qPrintable(QStringLiteral("heard %1 s").arg(seconds)));
+    // The tone itself, with any gaps a busy machine put into it taken out.
+    double seconds = sonorith::testing::SecondsOfTone(recorded, 440.0, 44100);
+    QVERIFY2(seconds > 0.4 && seconds < 0.55, qPrintable(QStringLiteral("heard %1 s").arg(seconds)));
   }
 };
 

@@ -2,8 +2,9 @@
 // stands in for the microphone (through a remapped source: Qt lists no monitors as
 // inputs): a known tone played into the sink while the recorder
 // runs must come back in the saved file (44 100 Hz, mono, 16-bit, its pitch and its
-// length), and Play must make it heard at the monitor again. Run with PULSE_SERVER
-// pointing nowhere, noSoundServer proves the recorder says so and nothing hangs.
+// length), and Play must make it heard at the monitor again. Run with
+// SONORITH_NO_SOUND_SERVER set (and PULSE_SERVER pointing nowhere), noSoundServer proves
+// the recorder says it cannot record and nothing hangs.
 #include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -115,7 +116,7 @@ class RecorderAudioTest : public QObject {
   std::unique_ptr<QtCaptureDevice> microphone_;
   std::unique_ptr<VoiceRecorder> recorder_;
 
-  bool HaveServer() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+  const bool expect_server_ = !qEnvironmentVariableIsSet("SONORITH_NO_SOUND_SERVER");
 
   // Records while the tone plays into the null sink, then stops (and saves).
   void RecordTheTone() {
@@ -152,7 +153,8 @@ class RecorderAudioTest : public QObject {
     tone_ = scratch_.filePath(QStringLiteral("tone.wav"));
     QVERIFY(
         testing::WriteTone(tone_.toStdString(), 44100, 1, static_cast<long>(kToneSeconds * 44100), kToneHz));
-    if (HaveServer()) {
+    if (expect_server_) {
+      QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "no sound server answers");
       // The monitor of the null sink is the microphone.
       previous_source_ = Pactl({QStringLiteral("get-default-source")});
       remap_module_ =
@@ -186,7 +188,7 @@ class RecorderAudioTest : public QObject {
   // "Save as the word" with the current word cat: the user folder's cat.wav holds the
   // tone, and Play makes it heard.
   void recordsTheWordAndPlaysItBack() {
-    if (!HaveServer()) QSKIP("no sound server");
+    if (!expect_server_) QSKIP("needs the sound server");
     Messages messages;
     choices_ = RecorderChoices{};
     choices_.current_word = "cat";
@@ -196,6 +198,7 @@ class RecorderAudioTest : public QObject {
     QCOMPARE(messages.said.size(), size_t{1});
     QCOMPARE(messages.said[0].second, "\nYour record has been saved as " + cat);
 
+    if (!SinkMonitor::Usable()) QSKIP("no recording of the sink in this build");
     SinkMonitor monitor;
     QVERIFY(monitor.Start());
     recorder_->Play();
@@ -211,7 +214,7 @@ class RecorderAudioTest : public QObject {
 
   // Without a current word the recording is the scratch file, and the message names it.
   void withoutAWordTheScratchFileIsNamed() {
-    if (!HaveServer()) QSKIP("no sound server");
+    if (!expect_server_) QSKIP("needs the sound server");
     Messages messages;
     choices_ = RecorderChoices{};
     RecordTheTone();
@@ -223,7 +226,9 @@ class RecorderAudioTest : public QObject {
 
   // No sound server at all: no input, a clear message, the recorder stays idle.
   void noSoundServer() {
-    if (HaveServer()) QSKIP("a sound server is running (run with PULSE_SERVER pointing nowhere)");
+    if (expect_server_) QSKIP("runs without the sound server (SONORITH_NO_SOUND_SERVER)");
+    QVERIFY2(QMediaDevices::defaultAudioInput().isNull(),
+             "a sound server answers: PULSE_SERVER should point nowhere");
     Messages messages;
     recorder_->Record();
     QCOMPARE(recorder_->GetState(), VoiceRecorder::State::kIdle);

@@ -10,10 +10,13 @@
 #include "content/rich_view.h"
 #include "content/rule_keys.h"
 #include "content/tip_render.h"
+#include "support/pointer_events.h"
 
 using sonorith::ContentTables;
 using sonorith::TRichView;
 using sonorith::TRVStyle;
+using sonorith::testing::LeavePointer;
+using sonorith::testing::MovePointer;
 
 namespace {
 
@@ -95,16 +98,32 @@ class RichViewTest : public QObject {
     QCOMPARE(clicked.count(), 0);
   }
 
-  void theLinkUnderTheMouseTakesTheHoverColour() {
-    QRect rect = view_->LinkRect(3);
-    QTest::mouseMove(view_->viewport(), rect.center());
-    QTRY_COMPARE(view_->HoveredLink(), 3);
-    QCOMPARE(view_->viewport()->cursor().shape(), Qt::PointingHandCursor);
-    QImage hovered = view_->viewport()->grab().toImage();
-    QVERIFY(CountPixels(hovered, rect, QColor(255, 0, 0)) > 5);
-    QTest::mouseMove(view_->viewport(), QPoint(5, view_->viewport()->height() - 5));
-    QTRY_COMPARE(view_->HoveredLink(), -1);
-    QCOMPARE(CountPixels(view_->viewport()->grab().toImage(), rect, QColor(255, 0, 0)), 0);
+  void theLinkUnderThePointerTakesTheHoverColour() {
+    QWidget* viewport = view_->viewport();
+    const QColor hover(255, 0, 0);
+    auto hover_pixels = [&](int link) {
+      return CountPixels(viewport->grab().toImage(), view_->LinkRect(link), hover);
+    };
+    MovePointer(viewport, view_->LinkRect(3).center());
+    QCOMPARE(view_->HoveredLink(), 3);
+    QCOMPARE(viewport->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(hover_pixels(3) > 5);
+    QCOMPARE(hover_pixels(5), 0);
+    // Straight from one link to another: only the new one is coloured.
+    MovePointer(viewport, view_->LinkRect(5).center());
+    QCOMPARE(view_->HoveredLink(), 5);
+    QCOMPARE(hover_pixels(3), 0);
+    QVERIFY(hover_pixels(5) > 5);
+    // Off the links, and out of the view from over a link.
+    MovePointer(viewport, QPoint(5, viewport->height() - 5));
+    QCOMPARE(view_->HoveredLink(), -1);
+    QCOMPARE(hover_pixels(5), 0);
+    QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
+    MovePointer(viewport, view_->LinkRect(3).center());
+    QCOMPARE(view_->HoveredLink(), 3);
+    LeavePointer(view_);
+    QCOMPARE(view_->HoveredLink(), -1);
+    QCOMPARE(hover_pixels(3), 0);
   }
 
   void tabAndEnterFollowLinks() {

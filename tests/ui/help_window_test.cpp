@@ -4,7 +4,6 @@
 // resource list and its choice, and a recording running when the program ends.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -17,11 +16,12 @@
 #include "app/legend_form.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/xi_panel.h"
 #include "audio/voice_recorder.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "ui/file_dialogs.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "wordlists/words_list_box.h"
@@ -114,14 +114,12 @@ class HelpWindowTest : public QObject {
     SetMessageInterceptor([this](const QString& title, const QString& text) {
       messages_ << title + QStringLiteral(": ") + text;
     });
-    SetDialogInterceptor([this](QDialog* dialog) {
-      if (auto* save = qobject_cast<QFileDialog*>(dialog)) {
-        ++save_dialogs_;
-        if (save->objectName() != QStringLiteral("SaveDialog1") || save_as_.isEmpty())
-          return int(QDialog::Rejected);
-        save->selectFile(save_as_);
-        return int(QDialog::Accepted);
-      }
+    SetFileDialogInterceptor([this](const FileDialogRequest& request) {
+      ++save_dialogs_;
+      if (!request.save || request.filter != QStringLiteral("Sound file (*.wav)")) return QString();
+      return save_as_;
+    });
+    SetDialogInterceptor([](QDialog* dialog) {
       auto* login = qobject_cast<TFormLogin*>(dialog);
       if (!login) return int(QDialog::Accepted);
       login->m_ed_user_name->setEditText(QStringLiteral("Learner"));
@@ -134,12 +132,16 @@ class HelpWindowTest : public QObject {
     form_->SetCaptureDevice(std::make_unique<StandInMicrophone>(&sessions_));
     form_->show();
     QTRY_VERIFY(form_->m_legend_form);
+    // The sound folders are built off the window's thread: the lists play once they have them.
+    form_->SoundScanner()->Wait();
+    QTRY_VERIFY(!form_->m_lb_vwords_1->GetSoundsDirectories().empty());
     QVERIFY(form_->Recorder());
   }
 
   void cleanupTestCase() {
     form_.reset();
     SetDialogInterceptor(nullptr);
+    SetFileDialogInterceptor(nullptr);
     SetMessageInterceptor(nullptr);
   }
 

@@ -16,12 +16,12 @@
 #include "app/legend_form.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/xi_panel.h"
 #include "content/phonetic_symbols.h"
 #include "content/sound_inventory.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "wordlists/words_list_box.h"
@@ -96,6 +96,9 @@ class LessonPagesTest : public QObject {
     form_->show();
     for (int i = 0; i < 1000 && !form_->m_legend_form; ++i) QTest::qWait(10);
     QVERIFY(form_->m_legend_form);
+    // The sound folders are built off the window's thread: the lists play once they have them.
+    form_->SoundScanner()->Wait();
+    QTRY_VERIFY(!form_->m_lb_vwords_1->GetSoundsDirectories().empty());
   }
 
   void cleanupTestCase() {

@@ -6,14 +6,17 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <filesystem>
+
 #include "app/color_button.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/user_settings.h"
 #include "content/rich_view.h"
+#include "support/fake_sound_disk.h"
 #include "support/temp_dir.h"
 #include "support/test_login.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
 
@@ -30,6 +33,12 @@ class SettingsPageTest : public QObject {
   std::function<void(TMainForm&)> before_activation_;
 
   std::string UserFile() const { return *install_ / "Ann/dorvo.data"; }
+
+  // The first folder the lists search for sounds (empty before they have any).
+  static std::string FirstSoundDirectory(const TMainForm& form) {
+    auto dirs = form.m_lb_vwords_1->GetSoundsDirectories();
+    return dirs.empty() ? std::string() : dirs.front();
+  }
 
   std::unique_ptr<TMainForm> StartForm() {
     auto form = std::make_unique<TMainForm>(install_->path(), *install_ / "sonorith");
@@ -60,10 +69,50 @@ class SettingsPageTest : public QObject {
     auto form = StartForm();
     QVERIFY(FileExists(UserFile()));
     UserSettings st;
-    QVERIFY(ReadUserSettings(UserFile(), st));
+    QVERIFY(ReadUserSettings(UserFile(), st) == ReadStatus::kRead);
     for (int k = 0; k < kColourCount; ++k) QCOMPARE(*st.colours[size_t(k)], DefaultColour(ColourKey(k)));
     QCOMPARE(form->m_btn_key_words->WinColor(), 128);
     QCOMPARE(form->m_rv_tip->Style()->Color(3), QColor(128, 0, 0));
+  }
+
+  // A file that exists but cannot be read keeps its place: one message, defaults
+  // on screen, nothing written over it, however often the window reloads.
+  void unreadableSettingsAreLeftAloneWithOneMessage_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("settings: a folder in its place") << QStringLiteral("Ann/dorvo.data") << true;
+    QTest::newRow("settings: a read error") << QStringLiteral("Ann/dorvo.data") << false;
+    QTest::newRow("pattern settings: a read error") << QStringLiteral("Ann/Alldorvo.data") << false;
+  }
+  void unreadableSettingsAreLeftAloneWithOneMessage() {
+    QFETCH(QString, file);
+    QFETCH(bool, folder);
+    const std::string path = *install_ / file.toStdString();
+    std::filesystem::create_directories(*install_ / "Ann/Sounds");
+    if (folder)
+      std::filesystem::create_directory(path);
+    else
+      std::filesystem::create_symlink("/proc/self/mem", path);  // reading it always fails
+    auto is_untouched = [&] {
+      return folder ? std::filesystem::is_directory(path) && std::filesystem::is_empty(path)
+                    : std::filesystem::is_symlink(path);
+    };
+    auto warnings = [this] {
+      return messages_.filter(QStringLiteral("cannot be read")).filter(QStringLiteral("Warning: ")).size();
+    };
+    auto form = StartForm();
+    QVERIFY(!form->m_closing);
+    QTRY_COMPARE(warnings(), 1);
+    QVERIFY(messages_.filter(QStringLiteral("cannot be read")).first().contains(file));
+    QCOMPARE(form->m_btn_key_words->WinColor(), 128);  // the defaults are on screen
+    form->m_ud_font_size->setValue(15);                // saves the settings
+    form->FormActivate();                              // reads them again
+    QCoreApplication::processEvents();
+    QCOMPARE(form->m_ud_font_size->value(), 15);
+    form->close();
+    form.reset();
+    QCOMPARE(warnings(), 1);
+    QVERIFY(is_untouched());
   }
 
   void keywordColourFromAFileWithOnlyThatKey() {
@@ -87,7 +136,7 @@ class SettingsPageTest : public QObject {
     QCOMPARE(form->m_ud_lesson_num->value(), 2);  // only applied while the counter shows 0
     form->SaveSettings();
     UserSettings st;
-    QVERIFY(ReadUserSettings(UserFile(), st));
+    QVERIFY(ReadUserSettings(UserFile(), st) == ReadStatus::kRead);
     QCOMPARE(*st.lesson, 5);  // the larger of the counter and the lesson read
   }
 
@@ -98,13 +147,16 @@ class SettingsPageTest : public QObject {
     form->m_ed_sec_sound_dir_1->setText(QString::fromStdString(disc.path()));
     form->m_cb_sound_1->setChecked(true);
     form->OnSoundSource1Exit();
-    QCOMPARE(form->m_lb_vwords_1->GetSoundsDirectories().front(), disc.path());
+    form->SoundScanner()->Wait();  // the folders are listed off the window's thread
+    QTRY_COMPARE(FirstSoundDirectory(*form), disc.path());
     form->m_cb_sound_1->click();  // untick
     QVERIFY(!form->m_cb_sound_1->isChecked());
+    form->SoundScanner()->Wait();
+    QTRY_COMPARE(form->m_lb_vwords_1->GetSoundsDirectories().size(), size_t(2));  // Samples and Sounds
     auto dirs = form->m_lb_vwords_1->GetSoundsDirectories();
     QVERIFY(std::find(dirs.begin(), dirs.end(), disc.path()) == dirs.end());
     UserSettings st;
-    QVERIFY(ReadUserSettings(UserFile(), st));
+    QVERIFY(ReadUserSettings(UserFile(), st) == ReadStatus::kRead);
     QCOMPARE(*st.sound_1_dir, disc.path());
     QCOMPARE(*st.sound_1_enabled, false);
 
@@ -112,6 +164,43 @@ class SettingsPageTest : public QObject {
     form->OnSoundSource2Exit();
     QVERIFY(messages_.last().contains(QStringLiteral("The path for sound 2 does not exist")));
     QVERIFY(form->m_ed_sec_sound_dir_2->text().isEmpty());
+  }
+
+  // Start-up completes while the sound folders are still being listed (the window
+  // never waits for them); later activations list nothing unless a folder or the
+  // settings changed.
+  void soundFoldersAreListedOffTheWindowThreadAndOnlyWhenChanged() {
+    sonorith::testing::FakeSoundDisk::State disk;
+    disk.Hold();
+    before_activation_ = [&](TMainForm& form) {
+      form.SetSoundDisk(std::make_unique<sonorith::testing::FakeSoundDisk>(disk));
+    };
+    auto form = StartForm();
+    QVERIFY(form->m_legend_form);  // start-up finished while the listing is held
+    disk.WaitUntilHeld();
+    QVERIFY(form->m_lb_vwords_1->GetSoundsDirectories().empty());
+    disk.Release();
+    QTRY_COMPARE(form->m_lb_vwords_1->GetSoundsDirectories().size(), size_t(2));
+    QCOMPARE(form->m_lb_vwords_1->GetSoundsDirectories().front(), *install_ / "Sounds/Samples");
+    const int listed = disk.TotalListings();
+
+    for (int i = 0; i < 3; ++i) {
+      QEvent activate(QEvent::WindowActivate);
+      QApplication::sendEvent(form.get(), &activate);
+      QCoreApplication::processEvents();  // the activation runs from a zero timer
+    }
+    form->SoundScanner()->Wait();
+    QCOMPARE(disk.TotalListings(), listed);
+
+    TempDir disc;
+    disc.Write("bake.wav", "");
+    form->m_ed_sec_sound_dir_1->setText(QString::fromStdString(disc.path()));
+    form->m_cb_sound_1->setChecked(true);
+    form->OnSoundSource1Exit();
+    form->SoundScanner()->Wait();
+    QCOMPARE(disk.TotalListings(), listed + 1);  // only the new folder
+    QCOMPARE(disk.Listings(disc.path()), 1);
+    QTRY_COMPARE(FirstSoundDirectory(*form), disc.path());
   }
 
   void colourChangeShowsAtOnceAndSurvivesARestart() {

@@ -18,12 +18,12 @@
 #include "app/legend_form.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/xi_panel.h"
 #include "audio/wav_fixtures.h"
 #include "audio/waveform_view.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
 #include "wordlists/words_player.h"
@@ -43,6 +43,14 @@ std::vector<int> SectionWidths(const THeaderControl* header, int count) {
   std::vector<int> widths;
   for (int i = 0; i < count; ++i) widths.push_back(header->SectionWidth(i));
   return widths;
+}
+
+// The pointer moves with the left button held (sent to the widget, not through the real pointer).
+void DragTo(QWidget* widget, const QPoint& pos) {
+  const QPointF local(pos);
+  QMouseEvent event(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
 }
 
 bool Contains(const std::vector<std::string>& log, const std::string& entry) {
@@ -105,6 +113,9 @@ class SoundDiagramsTest : public QObject {
     form_->SetRegistry(UserRegistry(config_.path()));
     form_->show();
     QTRY_VERIFY(form_->m_legend_form);
+    // The sound folders are built off the window's thread: the lists play once they have them.
+    form_->SoundScanner()->Wait();
+    QTRY_VERIFY(!form_->m_lb_vwords_1->GetSoundsDirectories().empty());
     form_->m_pg_web_browsers->setCurrentWidget(form_->m_ts_wave_form);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QCoreApplication::processEvents();
@@ -153,7 +164,7 @@ class SoundDiagramsTest : public QObject {
     QCOMPARE(SectionWidths(form_->m_hc_wave_1, 3), (std::vector<int>{50, width_ - 50, 0}));
 
     QTest::mousePress(form_->DGWaveEdit1, Qt::LeftButton, {}, WaveAt(20));
-    QTest::mouseMove(form_->DGWaveEdit1, WaveAt(45));
+    DragTo(form_->DGWaveEdit1, WaveAt(45));
     QTest::mouseRelease(form_->DGWaveEdit1, Qt::LeftButton, {}, WaveAt(70));
     QCOMPARE(form_->DGWaveEdit1->SelectBegin(), int64_t{2000});
     QCOMPARE(form_->DGWaveEdit1->SelectEnd(), int64_t{7000});
