@@ -23,6 +23,9 @@
 #include "app/user_info.h"
 #include "app/user_registry.h"
 #include "app/user_settings.h"
+#include "audio/diagram_parts.h"
+#include "audio/play_thread.h"
+#include "audio/voice_recorder.h"
 #include "content/lesson_slots.h"
 #include "content/rule_keys.h"
 #include "records/learning_list.h"
@@ -44,6 +47,7 @@ class QRadioButton;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
+class QTemporaryDir;
 class QTextBrowser;
 class QTimer;
 class QUrl;
@@ -65,6 +69,8 @@ class TClickableLabel;
 class TLegendForm;
 class TWordsListBox;
 class TXiPanel;
+class THeaderControl;
+class WaveformView;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -429,6 +435,65 @@ class TMainForm : public QMainWindow {
   QComboBox* m_cb_review_words;
   QSpinBox* m_ud_lesson_num;
   QTimer* m_ad_timers;
+
+  // ==== The help window's recorder and resource choice, and the Sound Diagrams tab ====
+  // (main_form_recorder.cpp, main_form_legend.cpp, main_form_diagrams.cpp)
+  // Sound Diagrams tab.
+  QWidget* m_pl_sound_waves = nullptr;
+  QWidget* m_pl_top_wave_form = nullptr;
+  QWidget* m_pl_bottom_wave_form = nullptr;
+  THeaderControl* m_hc_play_whole_word = nullptr;
+  THeaderControl* m_hc_wave_1 = nullptr;
+  WaveformView* DGWaveEdit1 = nullptr;
+  WaveformView* DGWaveEdit2 = nullptr;
+  QSpinBox* m_ud_break_delay = nullptr;
+  QToolButton* m_sb_erase_break_info = nullptr;
+  QLabel* m_lb_wave_status = nullptr;  // why a sound cannot be shown
+
+  // Recorder: the buttons and keys F2, F3, F4 of both windows.
+  void OnRecordClick();
+  void OnStopClick();
+  void OnPlayClick();
+  void m_sb_recordClick();
+  void m_sb_stopClick();
+  void m_sb_playClick();
+  VoiceRecorder* Recorder() const { return recorder_.get(); }
+  // Replaces the microphone (tests); before the first activation.
+  void SetCaptureDevice(std::unique_ptr<CaptureDevice> device) { capture_device_ = std::move(device); }
+  // Sound Diagrams tab.
+  void DGWaveEdit1ChangeMouse();
+  void m_hc_wave_1SectionClick(int section);
+  void m_hc_play_whole_wordSectionClick(int section);
+  void m_cb_wave_form_sourceChange();
+  void m_sb_erase_break_infoClick();
+  void LoadBreakInfo(const std::string& word);
+  const DiagramParts& WaveParts() const { return wave_parts_; }
+  std::shared_ptr<TPlayThread> DiagramPlayThread() const { return diagram_player_.Current(); }
+  const std::string& PrerecordedPath() const { return prerecorded_path_; }
+  const std::string& MyRecordingPath() const { return my_recording_path_; }
+
+ private:
+  QWidget* BuildWaveFormTab(QWidget* parent);
+  void ConnectHelpWindow();
+  void ConnectSoundDiagrams();
+  void ShowRecorderButtons(const RecorderButtons& buttons);
+  std::string AskRecordingFile();
+  void LoadWordDiagram();
+  bool LoadWaveform(const std::string& path);
+  void ShowWaveParts(const DiagramParts& parts);
+  void SetWavePanelEnabled(bool enabled);
+  std::string DiagramSource() const;
+  std::string BreakFileOfCurrentWord() const;
+  void CloseSoundDiagrams();
+  void ShutDownRecorder();
+  std::unique_ptr<CaptureDevice> capture_device_;
+  std::unique_ptr<VoiceRecorder> recorder_;
+  std::unique_ptr<QTemporaryDir> take_folder_;
+  DiagramParts wave_parts_;
+  PlayThreadOwner diagram_player_;
+
+ public:
+  // ==== end of the recorder, resource choice and Sound Diagrams block ====
 
  public Q_SLOTS:
   void FormActivate();
