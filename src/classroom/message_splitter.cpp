@@ -1,0 +1,54 @@
+#include "classroom/message_splitter.h"
+
+#include <algorithm>
+
+namespace sonorith {
+
+void MessageSplitter::Feed(std::string_view bytes) {
+  if (overflow_ || bytes.empty()) return;
+  Compact();
+  // Grow by doubling, but not far past what the cap lets wait, so a peer that
+  // never sends a marker cannot make the buffer much larger than the cap.
+  const size_t needed = buffer_.size() + bytes.size();
+  if (needed > buffer_.capacity()) {
+    size_t grown = std::min(2 * buffer_.capacity(), cap_ + bytes.size());
+    buffer_.reserve(std::max(needed, grown));
+  }
+  buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+}
+
+MessageSplitter::Result MessageSplitter::Next(std::string& message) {
+  if (overflow_) return Result::kOverflow;
+  const std::string_view held(buffer_.data(), buffer_.size());
+  const size_t marker = held.find(kEndMarker, scan_);
+  if (marker != std::string_view::npos) {
+    message.assign(held.substr(start_, marker - start_));
+    start_ = marker + kEndMarker.size();
+    scan_ = start_;
+    return Result::kMessage;
+  }
+  // A marker may still begin in the last few bytes once the rest arrives.
+  if (held.size() - start_ >= kEndMarker.size()) scan_ = held.size() - (kEndMarker.size() - 1);
+  if (Pending() > cap_) {
+    overflow_ = true;
+    buffer_ = std::vector<char>();
+    start_ = scan_ = 0;
+    return Result::kOverflow;
+  }
+  return Result::kNeedMore;
+}
+
+void MessageSplitter::Clear() {
+  buffer_ = std::vector<char>();
+  start_ = scan_ = 0;
+  overflow_ = false;
+}
+
+void MessageSplitter::Compact() {
+  if (start_ == 0) return;
+  buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(start_));
+  scan_ -= start_;
+  start_ = 0;
+}
+
+}  // namespace sonorith
