@@ -45,6 +45,8 @@ class ClassroomClient : public QObject {
   // Connecting, connected, or still handing over what a closed connection sent.
   bool IsOpen() const;
   QString Host() const { return host_; }
+  // Bytes received that wait for their end marker.
+  size_t PendingBytes() const { return splitter_.Pending(); }
 
   // The local address connections are made from (tests give each student its own).
   void SetLocalAddress(const QHostAddress& address) { local_address_ = address; }
