@@ -530,7 +530,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 void TMainForm::FormClose() {
   if (farewell_shown_) return;
   farewell_shown_ = true;
-  Audio().StopSound();
+  m_sb_stop_playing_soundsClick();  // no word plays on behind the farewell
   m_closing = true;
   TDownloadingSoundForm farewell(this);
   farewell.setWindowTitle(QStringLiteral("Thank you for using Sonorith Professional Version 4.2"));

@@ -16,6 +16,7 @@
 
 #include "app/key_preview.h"
 #include "app/page_switching.h"
+#include "app/sound_directory_scanner.h"
 #include "app/transcription_map.h"
 #include "app/user_info.h"
 #include "app/user_registry.h"
@@ -69,6 +70,11 @@ class TMainForm : public QMainWindow {
   std::string GetExeDirectory() const { return m_exe_directory; }
   // Replaces where the login name and autostart entry live (tests use a temporary folder).
   void SetRegistry(const UserRegistry& registry) { registry_ = registry; }
+  // Replaces the file system the sound folders are listed from (tests: a slow or
+  // counting one); before the first activation.
+  void SetSoundDisk(std::unique_ptr<SoundDirectoryScanner::Disk> disk);
+  // Builds the sound directories off the window's thread; null before the first request.
+  SoundDirectoryScanner* SoundScanner() const { return sound_scanner_.get(); }
 
   // ---- data model ------------------------------------------------------------
   std::string m_exe_directory;
@@ -447,8 +453,10 @@ class TMainForm : public QMainWindow {
   void OnSoundCheckClick();
   void OnBrowserClick(int field);
   void m_ed_word_maxminChange();
-  // Builds the sound directories from the Settings page and hands them to every list.
+  // Asks for the sound directories of the Settings page's choices; they are built off
+  // this thread and handed to every list by SoundDirectoriesBuilt.
   void ApplySoundDirectories(const std::vector<std::string>& requests);
+  void SoundDirectoriesBuilt(const SoundDirectoryList& list);
   std::vector<std::string> CurrentSoundRequests() const;
   void RefreshWordLists();
   // What a word list of the window takes part in (main_form_wordlists.cpp holds
@@ -558,9 +566,10 @@ class TMainForm : public QMainWindow {
   int lesson_read_ = 0;
   bool loading_settings_ = false;
   bool sound_detection_done_ = false;
-  std::vector<std::string> handed_directories_;
-  std::vector<std::string> handed_sounds_;
   KeyPreview key_preview_;
+  bool sounds_handed_ = false;                               // the lists have had sound directories once
+  std::unique_ptr<SoundDirectoryScanner::Disk> sound_disk_;  // handed to the scanner
+  std::unique_ptr<SoundDirectoryScanner> sound_scanner_;
   bool farewell_shown_ = false;
   bool activating_ = false;
   bool destroyed_ = false;

@@ -405,10 +405,30 @@ std::vector<std::string> TMainForm::CurrentSoundRequests() const {
                                 JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds"));
 }
 
+void TMainForm::SetSoundDisk(std::unique_ptr<SoundDirectoryScanner::Disk> disk) {
+  sound_disk_ = std::move(disk);
+}
+
 void TMainForm::ApplySoundDirectories(const std::vector<std::string>& requests) {
-  bool first = !sound_detection_done_;
+  if (!sound_scanner_) {
+    // The result comes back on the scanner's thread: queue it to this one.
+    sound_scanner_ = std::make_unique<SoundDirectoryScanner>(
+        [this](SoundDirectoryList list) {
+          QMetaObject::invokeMethod(
+              this, [this, list = std::move(list)] { SoundDirectoriesBuilt(list); }, Qt::QueuedConnection);
+        },
+        std::move(sound_disk_));
+  }
+  SoundDirectoryScanner::ScanRequest request;
+  request.requests = requests;
+  request.exe_dir = m_exe_directory;
+  request.first_detection = !sound_detection_done_;
   sound_detection_done_ = true;
-  SoundDirectoryList list = BuildSoundDirectories(requests, m_exe_directory, first, DefaultMountPoints());
+  sound_scanner_->Request(std::move(request));
+}
+
+void TMainForm::SoundDirectoriesBuilt(const SoundDirectoryList& list) {
+  if (destroyed_) return;
   bool field_changed = false;
   if (!list.found.basic.empty() && m_ed_sec_sound_dir_1->text().isEmpty()) {
     m_ed_sec_sound_dir_1->setText(Q(list.found.basic));
@@ -420,21 +440,17 @@ void TMainForm::ApplySoundDirectories(const std::vector<std::string>& requests) 
     m_cb_sound_2->setChecked(true);
     field_changed = true;
   }
-  // The same list again (every activation reloads the settings): nothing to hand over.
-  bool same = list.directories == handed_directories_ && list.known_sounds == handed_sounds_;
-  if (!same) {
-    handed_directories_ = list.directories;
-    handed_sounds_ = list.known_sounds;
-    bool check = m_word_list_file == "All";
-    for (TWordsListBox* box : AllWordLists()) {
-      box->SetSoundsDirectories(list.directories);
-      box->SetWordsList(list.known_sounds);
-      bool similar = box == m_lb_similar_vwords || box == m_lb_similar_cwords;
-      box->CheckFileExist(check && !similar);
-    }
-    if (!first) RefreshWordLists();
+  bool check = m_word_list_file == "All";
+  for (TWordsListBox* box : AllWordLists()) {
+    box->SetSoundsDirectories(list.directories);
+    box->SetWordsList(list.known_sounds);
+    bool similar = box == m_lb_similar_vwords || box == m_lb_similar_cwords;
+    box->CheckFileExist(check && !similar);
   }
+  if (sounds_handed_) RefreshWordLists();  // the start-up's lists are not listed again
+  sounds_handed_ = true;
   if (field_changed) {
+    // A directory found on a disc is saved at once, even in the middle of a load.
     bool was_loading = loading_settings_;
     loading_settings_ = false;
     SaveSettings();

@@ -317,6 +317,7 @@ void TWordsListBox::PlayWordsAutomatically(int type) {
 void TWordsListBox::StopPlayingWords() {
   ++restart_generation_;
   player_->StopPlayingWords();
+  sounds_->Stop();  // and what is left of the list's own sounds
 }
 
 void TWordsListBox::RestartPlayingWords(int type) {

@@ -458,6 +458,32 @@ class WordsListBoxTest : public QObject {
     QCOMPARE(box->DisplayedSnapshot().highlight, -1);
   }
 
+  // A list destroyed (the window closes) while it plays automatically neither waits for
+  // the word in progress, which is cut off, nor for the pause after it, which ends.
+  void destroyingAPlayingListWaitsForNoWordNorPause() {
+    TempDir dir;
+    dir.Write("Sounds/cake.wav", "RIFF");
+    for (bool in_word : {true, false}) {
+      FakeAudioDevice audio;
+      sonorith::testing::RealPauses pauses;
+      auto box = MakeBox();
+      box->SetSoundsDirectories({dir / "Sounds"});
+      box->AddWord("c[a]ke.wav");
+      box->SetSelectedIndex(0);
+      box->SetInterval(3600);  // only a stop ends this pause
+      audio.HoldBlockingPlays(in_word);
+      box->StartPlayingWords(WordsPlayer::kSelectedWord);
+      if (in_word)
+        audio.WaitUntilHeld();
+      else
+        pauses.WaitForPauses(1);
+      box.reset();
+      QCOMPARE(audio.Log().front(), "SndPlaySound sync " + dir / "Sounds/cake.wav");
+      QCOMPARE(audio.Log().back(),
+               std::string(in_word ? "StopSound" : "SndPlaySound sync " + dir / "Sounds/cake.wav"));
+    }
+  }
+
   // The model is refilled a thousand times from other threads while the learner
   // scrolls and clicks: no crash, and the control ends up showing the last list.
   void rapidRefillsFromOtherThreadsWhileScrollingAndClicking() {
