@@ -350,7 +350,8 @@ class TMainForm : public QMainWindow {
   bool m_accepted = false;       // the server accepted this student
   QTimer* m_timer_connect = nullptr;
   QToolButton* m_sb_connection = nullptr;
-  QAction* m_sb_classroom = nullptr;  // shows the classroom controls
+  QToolButton* m_sb_classroom = nullptr;  // shows the classroom controls
+  QLabel* m_pl_connection_state = nullptr;
   QCheckBox* m_cb_teach_class = nullptr;
   QLabel* m_pl_server_state = nullptr;
   QTabWidget* m_pc_students = nullptr;
@@ -382,6 +383,7 @@ class TMainForm : public QMainWindow {
   std::optional<std::string> AskForHost(const std::string& default_host);
   void ShowClassroom(bool shown);
   void ShowStudentLists();
+  void ShowConnectionState();
   void FollowNavigation(const std::string& message);
 
   TeacherRoster roster_;

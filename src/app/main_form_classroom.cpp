@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -71,26 +70,35 @@ void TMainForm::BuildClassroomControls() {
   m_timer_connect->setObjectName(QStringLiteral("m_timer_connect"));
   m_timer_connect->setInterval(kReconnectMs);
 
-  // The toolbar: the connect button (hidden until the classroom is shown) and
-  // the switch that shows the classroom controls.
-  m_tb_web_site_guider->addSeparator();
-  m_sb_classroom = m_tb_web_site_guider->addAction(QStringLiteral("Classroom"));
+  // The switch that shows the classroom controls, at the corner of the lower tabs.
+  m_sb_classroom = new QToolButton(m_pg_web_browsers);
   m_sb_classroom->setObjectName(QStringLiteral("m_sb_classroom"));
+  m_sb_classroom->setText(QStringLiteral("Classroom"));
+  m_sb_classroom->setToolTip(QStringLiteral("Teach a class, or follow a teacher's computer"));
   m_sb_classroom->setCheckable(true);
-  m_sb_classroom->setToolTip(QStringLiteral("Show the classroom: teach a class or follow a teacher"));
-  m_sb_connection = new QToolButton(m_tb_web_site_guider);
-  m_sb_connection->setObjectName(QStringLiteral("m_sb_connection"));
-  m_sb_connection->setText(QStringLiteral("Connect"));
-  m_sb_connection->setToolTip(QStringLiteral("Connect to a teacher's computer"));
-  m_sb_connection->setAutoRaise(true);
-  m_tb_web_site_guider->addWidget(m_sb_connection)->setVisible(false);
+  m_sb_classroom->setAutoRaise(true);
+  m_pg_web_browsers->setCornerWidget(m_sb_classroom, Qt::TopRightCorner);
 
-  // The "Server Information" tab: the server page beside the teacher's controls.
+  // The "Server Information" tab: the server page beside the classroom controls.
   auto* panel = new QWidget(m_ts_server_info);
   panel->setObjectName(QStringLiteral("m_pl_server_info"));
   panel->setFixedWidth(250);
   auto* panel_layout = new QVBoxLayout(panel);
   panel_layout->setContentsMargins(4, 4, 4, 4);
+
+  auto* following = new QGroupBox(QStringLiteral("Following a teacher"), panel);
+  auto* following_layout = new QHBoxLayout(following);
+  m_sb_connection = new QToolButton(following);
+  m_sb_connection->setObjectName(QStringLiteral("m_sb_connection"));
+  m_sb_connection->setText(QStringLiteral("Connect..."));
+  m_sb_connection->setToolTip(QStringLiteral("Connect to a teacher's computer"));
+  m_pl_connection_state = new QLabel(following);
+  m_pl_connection_state->setObjectName(QStringLiteral("m_pl_connection_state"));
+  m_pl_connection_state->setWordWrap(true);
+  following_layout->addWidget(m_sb_connection, 0, Qt::AlignTop);
+  following_layout->addWidget(m_pl_connection_state, 1);
+  panel_layout->addWidget(following);
+
   auto* teaching = new QGroupBox(QStringLiteral("Teaching"), panel);
   auto* teaching_layout = new QVBoxLayout(teaching);
   m_cb_teach_class = new QCheckBox(QStringLiteral("Teach a class from this computer"), teaching);
@@ -138,7 +146,7 @@ void TMainForm::BuildClassroomControls() {
   tab_layout->addLayout(row, 1);
 
   // Events.
-  connect(m_sb_classroom, &QAction::toggled, this, &TMainForm::ShowClassroom);
+  connect(m_sb_classroom, &QToolButton::toggled, this, &TMainForm::ShowClassroom);
   connect(m_sb_connection, &QToolButton::clicked, this, &TMainForm::m_sb_connectionClick);
   connect(m_timer_connect, &QTimer::timeout, this, &TMainForm::m_timer_connectTimer);
   connect(m_cb_teach_class, &QCheckBox::clicked, this, &TMainForm::m_cb_teach_classClick);
@@ -147,6 +155,7 @@ void TMainForm::BuildClassroomControls() {
 
   m_client_socket->SetMessageHandler([this](const std::string& message) { m_client_socketRead(message); });
   connect(m_client_socket, &ClassroomClient::connectFailed, this, [this](const QString& reason) {
+    ShowConnectionState();
     if (m_accepted) {  // a reconnection: the teacher has gone
       m_accepted = false;
       ShowMessageDialog(this, QStringLiteral("Error"), QStringLiteral("Wrong IP Address"));
@@ -160,6 +169,7 @@ void TMainForm::BuildClassroomControls() {
   });
   connect(m_client_socket, &ClassroomClient::dropped, this, [this](const QString& reason) {
     m_accepted = false;  // no reconnection to a server that was dropped
+    ShowConnectionState();
     ShowMessageDialog(this, QStringLiteral("Error"), QStringLiteral("\n") + reason);
   });
 
@@ -173,14 +183,23 @@ void TMainForm::BuildClassroomControls() {
     ShowStudentLists();
   });
   ShowStudentLists();
+  ShowConnectionState();
   m_timer_connect->start();
 }
 
 void TMainForm::ShowClassroom(bool shown) {
   m_pg_web_browsers->setTabVisible(m_pg_web_browsers->indexOf(m_ts_server_info), shown);
-  for (QAction* action : m_tb_web_site_guider->actions())
-    if (m_tb_web_site_guider->widgetForAction(action) == m_sb_connection) action->setVisible(shown);
   if (shown) m_pg_web_browsers->setCurrentWidget(m_ts_server_info);
+}
+
+void TMainForm::ShowConnectionState() {
+  const QString host = m_client_socket->Host();
+  if (m_client_socket->IsOpen() && m_accepted)
+    m_pl_connection_state->setText(QStringLiteral("Following the teacher at %1.").arg(host));
+  else if (m_client_socket->IsOpen())
+    m_pl_connection_state->setText(QStringLiteral("Connecting to %1...").arg(host));
+  else
+    m_pl_connection_state->setText(QStringLiteral("Not connected."));
 }
 
 void TMainForm::ShowStudentLists() {
@@ -212,6 +231,7 @@ std::optional<std::string> TMainForm::AskForHost(const std::string& default_host
 void TMainForm::OpenClassroomClient(const std::string& host) {
   const ClassroomSettings settings = ClassroomSettingsOf(m_exe_directory, m_user_name);
   m_client_socket->Open(Q(host), static_cast<quint16>(settings.port), settings.class_key);
+  ShowConnectionState();
 }
 
 void TMainForm::m_sb_connectionClick() {
@@ -231,6 +251,7 @@ void TMainForm::ConnectToServer(const std::string& default_host) {
 void TMainForm::m_timer_connectTimer() {
   if (!m_client_socket->IsOpen() && m_accepted && !m_server_address.empty())
     OpenClassroomClient(m_server_address);
+  ShowConnectionState();
 }
 
 void TMainForm::m_client_socketRead(const std::string& message) {
@@ -239,11 +260,13 @@ void TMainForm::m_client_socketRead(const std::string& message) {
   switch (ClassifyServerMessage(message)) {
     case ServerMessageKind::kAccepted:
       m_accepted = true;
+      ShowConnectionState();
       ShowMessageDialog(this, QStringLiteral("Message"),
                         QStringLiteral("You have connected to the server successfully."));
       return;
     case ServerMessageKind::kDisconnected:
       m_accepted = false;
+      ShowConnectionState();
       ShowMessageDialog(this, QStringLiteral("Message"),
                         QStringLiteral("You have been disconnected by the server."));
       return;
