@@ -27,9 +27,10 @@ MessageSplitter::Result MessageSplitter::Next(std::string& message) {
     scan_ = start_;
     return Result::kMessage;
   }
-  // A marker may still begin in the last few bytes once the rest arrives.
+  // A marker may still begin in the last few bytes once the rest arrives; the
+  // bytes before them belong to the message for sure.
   if (held.size() - start_ >= kEndMarker.size()) scan_ = held.size() - (kEndMarker.size() - 1);
-  if (Pending() > cap_) {
+  if (scan_ - start_ > cap_) {
     overflow_ = true;
     buffer_ = std::vector<char>();
     start_ = scan_ = 0;

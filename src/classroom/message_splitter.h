@@ -2,8 +2,9 @@
 // Splits the byte stream of a teacher's server into messages. Every message is
 // followed by the end marker "<mrv_end>"; bytes are kept across reads until
 // their marker has arrived, so a message (or the marker itself) that TCP
-// delivers in pieces is still one message. What waits for its marker is capped:
-// past the cap the stream is broken and the reader should drop the connection.
+// delivers in pieces is still one message. A message may be as long as the cap;
+// once more than the cap is known to belong to one message (its marker has not
+// come), the stream is broken and the reader should drop the connection.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ inline constexpr std::string_view kEndMarker = "<mrv_end>";
 
 class MessageSplitter {
  public:
-  // At most this many bytes may wait for their marker.
+  // The longest message.
   static constexpr size_t kDefaultCap = 512 * 1024;
 
   explicit MessageSplitter(size_t cap = kDefaultCap) : cap_(cap) {}
@@ -26,7 +27,7 @@ class MessageSplitter {
   enum class Result {
     kMessage,   // message holds the next complete message (without its marker)
     kNeedMore,  // no complete message is waiting
-    kOverflow,  // more than the cap without a marker: the stream is broken (stays so)
+    kOverflow,  // a message longer than the cap: the stream is broken (stays so)
   };
   Result Next(std::string& message);
 

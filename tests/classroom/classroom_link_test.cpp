@@ -183,7 +183,7 @@ class ClassroomLinkTest : public QObject {
     student.Open(raw.server.serverPort());
     QVERIFY(raw.Accept());
     raw.Send("mrv_accepted<mrv_end>");
-    raw.Send(std::string(MessageSplitter::kDefaultCap + 1, 'x'));
+    raw.Send(std::string(MessageSplitter::kDefaultCap + kEndMarker.size(), 'x'));
     QTRY_COMPARE(dropped.size(), 1);
     QVERIFY(!student.client.IsOpen());
     QTRY_COMPARE(raw.socket->state(), QAbstractSocket::UnconnectedState);

@@ -70,20 +70,27 @@ TEST(MessageSplitter, ThousandsOfEmptyMessages) {
   EXPECT_EQ(Split(splitter, {stream}), std::vector<std::string>(5000));
 }
 
-TEST(MessageSplitter, MoreThanTheCapWithoutAMarkerBreaksTheStreamForGood) {
+TEST(MessageSplitter, AMessageAsLongAsTheCapArrivesWhereverItsMarkerIsCut) {
+  const size_t cap = 1000;
+  const std::string stream = std::string(cap, 'x') + "<mrv_end>";
+  for (size_t cut = cap; cut <= stream.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    MessageSplitter splitter(cap);
+    EXPECT_EQ(Split(splitter, {stream.substr(0, cut), stream.substr(cut)}),
+              std::vector<std::string>{std::string(cap, 'x')});
+  }
+}
+
+TEST(MessageSplitter, MoreThanTheCapOfOneMessageBreaksTheStreamForGood) {
   const size_t cap = 1000;
   MessageSplitter splitter(cap);
   std::string message;
-  // Exactly the cap may wait, and is a message once its marker comes.
-  splitter.Feed(std::string(cap, 'x'));
+  // The last bytes might begin a marker; one more that cannot is too much.
+  splitter.Feed(std::string(cap + kEndMarker.size() - 1, 'y'));
   EXPECT_EQ(splitter.Next(message), MessageSplitter::Result::kNeedMore);
-  splitter.Feed("<mrv_end>");
-  ASSERT_EQ(splitter.Next(message), MessageSplitter::Result::kMessage);
-  EXPECT_EQ(message.size(), cap);
-
-  // One byte more is too much; the held bytes are let go and nothing comes after.
-  splitter.Feed(std::string(cap + 1, 'y'));
+  splitter.Feed("y");
   EXPECT_EQ(splitter.Next(message), MessageSplitter::Result::kOverflow);
+  // The held bytes are let go and nothing comes after.
   EXPECT_EQ(splitter.Pending(), 0u);
   splitter.Feed("z<mrv_end>");
   EXPECT_EQ(splitter.Next(message), MessageSplitter::Result::kOverflow);
@@ -106,7 +113,7 @@ TEST(MessageSplitter, ATenMegabyteMessageIsOverTheDefaultCap) {
     result = splitter.Next(message);
   }
   EXPECT_EQ(result, MessageSplitter::Result::kOverflow);
-  EXPECT_LE(fed, MessageSplitter::kDefaultCap + chunk.size());
+  EXPECT_LE(fed, MessageSplitter::kDefaultCap + kEndMarker.size() + chunk.size());
 }
 
 }  // namespace
