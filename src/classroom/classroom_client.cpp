@@ -5,7 +5,7 @@
 
 namespace sonorith {
 
-ClassroomClient::ClassroomClient(QObject* parent) : QObject(parent) {}
+ClassroomClient::ClassroomClient(QObject* parent) : QObject(parent), read_buffer_(kReadChunk) {}
 
 ClassroomClient::~ClassroomClient() { Close(); }
 
@@ -19,7 +19,10 @@ void ClassroomClient::Open(const QString& host, quint16 port, const std::string&
   // is slowed down by TCP itself.
   socket->setReadBufferSize(kReadChunk);
   connect(socket, &QTcpSocket::connected, this, &ClassroomClient::OnConnected);
-  connect(socket, &QTcpSocket::readyRead, this, &ClassroomClient::HandleSome);
+  connect(socket, &QTcpSocket::readyRead, this, [this] {
+    // After a full batch the next one waits for its own turn of the event loop.
+    if (!scheduled_) HandleSome();
+  });
   connect(socket, &QTcpSocket::errorOccurred, this, &ClassroomClient::OnError);
   connect(socket, &QTcpSocket::disconnected, this, &ClassroomClient::OnDisconnected);
   if (!local_address_.isNull()) socket->bind(local_address_);
@@ -111,8 +114,9 @@ void ClassroomClient::HandleSome() {
       }
       break;
     }
-    const QByteArray bytes = socket_->read(kReadChunk);
-    splitter_.Feed(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const qint64 read = socket_->read(read_buffer_.data(), kReadChunk);
+    if (read <= 0) break;
+    splitter_.Feed(std::string_view(read_buffer_.data(), static_cast<size_t>(read)));
   }
   handling_ = false;
 }

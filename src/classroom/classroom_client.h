@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "classroom/class_key.h"
 #include "classroom/message_splitter.h"
@@ -29,7 +30,7 @@ class ClassroomClient : public QObject {
   Q_OBJECT
  public:
   static constexpr int kBatch = 64;                // messages per turn of the event loop
-  static constexpr qint64 kReadChunk = 64 * 1024;  // bytes taken from the socket at a time
+  static constexpr qint64 kReadChunk = 16 * 1024;  // bytes taken from the socket at a time
 
   explicit ClassroomClient(QObject* parent = nullptr);
   ~ClassroomClient() override;
@@ -81,6 +82,7 @@ class ClassroomClient : public QObject {
   bool scheduled_ = false;
   unsigned generation_ = 0;  // changes with every open and close
   MessageSplitter splitter_;
+  std::vector<char> read_buffer_;
   MessageHandler handler_;
 };
 

@@ -7,12 +7,14 @@ namespace sonorith {
 void MessageSplitter::Feed(std::string_view bytes) {
   if (overflow_ || bytes.empty()) return;
   Compact();
-  // Grow by doubling, but not far past what the cap lets wait, so a peer that
-  // never sends a marker cannot make the buffer much larger than the cap.
+  // Short messages need a small buffer, grown by doubling. A long one goes at
+  // once to the most the cap lets wait, so that the old and the new buffer are
+  // never both large at the same time.
+  constexpr size_t kSmall = 64 * 1024;
   const size_t needed = buffer_.size() + bytes.size();
   if (needed > buffer_.capacity()) {
-    size_t grown = std::min(2 * buffer_.capacity(), cap_ + bytes.size());
-    buffer_.reserve(std::max(needed, grown));
+    const size_t most = cap_ + kEndMarker.size() + bytes.size();
+    buffer_.reserve(std::max(needed, needed <= kSmall ? 2 * buffer_.capacity() : most));
   }
   buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
 }
