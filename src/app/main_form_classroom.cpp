@@ -101,7 +101,8 @@ void TMainForm::BuildClassroomControls() {
 
   auto* teaching = new QGroupBox(QStringLiteral("Teaching"), panel);
   auto* teaching_layout = new QVBoxLayout(teaching);
-  m_cb_teach_class = new QCheckBox(QStringLiteral("Teach a class from this computer"), teaching);
+  m_cb_teach_class = new QCheckBox(QStringLiteral("Teach a class"), teaching);
+  m_cb_teach_class->setToolTip(QStringLiteral("Students connect to this computer and follow your lessons"));
   m_cb_teach_class->setObjectName(QStringLiteral("m_cb_teach_class"));
   m_pl_server_state = new QLabel(teaching);
   m_pl_server_state->setObjectName(QStringLiteral("m_pl_server_state"));
@@ -154,6 +155,7 @@ void TMainForm::BuildClassroomControls() {
   connect(m_lb_block_ips, &QListWidget::itemClicked, this, &TMainForm::m_lb_ip_addressClick);
 
   m_client_socket->SetMessageHandler([this](const std::string& message) { m_client_socketRead(message); });
+  connect(m_client_socket, &ClassroomClient::stateChanged, this, &TMainForm::ShowConnectionState);
   connect(m_client_socket, &ClassroomClient::connectFailed, this, [this](const QString& reason) {
     ShowConnectionState();
     if (m_accepted) {  // a reconnection: the teacher has gone
@@ -194,12 +196,13 @@ void TMainForm::ShowClassroom(bool shown) {
 
 void TMainForm::ShowConnectionState() {
   const QString host = m_client_socket->Host();
-  if (m_client_socket->IsOpen() && m_accepted)
-    m_pl_connection_state->setText(QStringLiteral("Following the teacher at %1.").arg(host));
+  QString state = QStringLiteral("Not connected.");
+  if (m_client_socket->IsConnected())
+    state = m_accepted ? QStringLiteral("Following the teacher at %1.").arg(host)
+                       : QStringLiteral("Connected to %1, waiting for the teacher.").arg(host);
   else if (m_client_socket->IsOpen())
-    m_pl_connection_state->setText(QStringLiteral("Connecting to %1...").arg(host));
-  else
-    m_pl_connection_state->setText(QStringLiteral("Not connected."));
+    state = QStringLiteral("Connecting to %1...").arg(host);
+  m_pl_connection_state->setText(state);
 }
 
 void TMainForm::ShowStudentLists() {

@@ -42,12 +42,17 @@ void ClassroomClient::Close() {
   }
 }
 
+bool ClassroomClient::IsConnected() const {
+  return !draining_ && socket_ && socket_->state() == QAbstractSocket::ConnectedState;
+}
+
 bool ClassroomClient::IsOpen() const {
   return draining_ || (socket_ && socket_->state() != QAbstractSocket::UnconnectedState);
 }
 
 void ClassroomClient::OnConnected() {
   connected_ = true;
+  Q_EMIT stateChanged();
   if (class_key_.empty()) return;
   session_ = std::make_unique<ClassKeySession>(class_key_, NewChallenge());
   socket_->write(QByteArray::fromStdString(session_->Challenge() + "\n"));
@@ -68,6 +73,7 @@ void ClassroomClient::OnError() {
 void ClassroomClient::OnDisconnected() {
   // What arrived before the close is still handed over; the socket keeps it.
   draining_ = true;
+  Q_EMIT stateChanged();
   ScheduleHandling();
 }
 
@@ -111,6 +117,7 @@ void ClassroomClient::HandleSome() {
       if (draining_) {  // the server closed: a message cut short is no message
         draining_ = false;
         splitter_.Clear();
+        Q_EMIT stateChanged();
       }
       break;
     }

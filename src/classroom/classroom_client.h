@@ -45,6 +45,8 @@ class ClassroomClient : public QObject {
   void Close();
   // Connecting, connected, or still handing over what a closed connection sent.
   bool IsOpen() const;
+  // The connection is made and not closed.
+  bool IsConnected() const;
   QString Host() const { return host_; }
   // Bytes received that wait for their end marker.
   size_t PendingBytes() const { return splitter_.Pending(); }
@@ -59,6 +61,8 @@ class ClassroomClient : public QObject {
   void failed(const QString& reason);
   // The client dropped the server: an overlong message or a wrong class key.
   void dropped(const QString& reason);
+  // The connection was made, or has ended.
+  void stateChanged();
 
  private:
   void OnConnected();

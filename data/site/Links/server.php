@@ -11,7 +11,7 @@
 word, rule and page the teacher opens opens on the students' screens too.</p>
 <h2>Teaching</h2>
 <ol>
-<li>Tick <b>Teach a class from this computer</b> at the right.</li>
+<li>Tick <b>Teach a class</b> at the right.</li>
 <li>Tell the students the name or address of this computer.</li>
 <li>Students who connect appear under <b>Current Students</b>. Right-click a student to
 disconnect it or to block its address.</li>
