@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/main_form.h"
-#include "app/message_dialog.h"
+#include "ui/message_dialog.h"
 #include "app/user_settings.h"
 #include "classroom/classroom_client.h"
 #include "classroom/classroom_server.h"

@@ -14,12 +14,12 @@
 #include "app/color_button.h"
 #include "app/legend_form.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/sound_directories.h"
 #include "app/user_info.h"
 #include "app/user_settings.h"
 #include "app/win_color.h"
 #include "app/xi_panel.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/observers.h"
 #include "wordlists/words_list_box.h"
@@ -288,7 +288,7 @@ void TMainForm::ConnectSettingsPage() {
   connect(m_ed_sec_sound_dir_2, &QLineEdit::editingFinished, this, &TMainForm::OnSoundSource2Exit);
   connect(m_cb_sound_1, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
   connect(m_cb_sound_2, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
-  connect(m_cb_selected_words_only, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
+  connect(m_cb_selected_words_only, &QCheckBox::clicked, this, &TMainForm::SelectedWordOnlyOnClick);
   connect(m_ud_word_max, &QSpinBox::valueChanged, this, &TMainForm::m_ed_word_maxminChange);
   connect(m_ud_word_min, &QSpinBox::valueChanged, this, &TMainForm::m_ed_word_maxminChange);
   for (QSpinBox* counter : {m_ud_repetition, m_ud_vowel_repetition, m_ud_interval})
@@ -337,6 +337,7 @@ void TMainForm::OnDisplayHiddenWordsCheck() {
   if (m_legend_form)
     m_legend_form->m_cb_display_hidden_words->setChecked(m_cb_display_hidden_words->isChecked());
   RefreshWordLists();
+  OnSearchWordsClick();
   if (!loading_settings_) SaveSettings();
 }
 
@@ -393,6 +394,7 @@ void TMainForm::OnSoundSource2Exit() {
 
 void TMainForm::OnSoundCheckClick() {
   if (loading_settings_) return;
+  LearnWordsAboveOnlyFollowsSoundBoxes();
   ApplySoundDirectories(CurrentSoundRequests());
   SaveSettings();
 }
@@ -466,6 +468,7 @@ void TMainForm::m_ed_word_maxminChange() {
     if (HasRole(box, kReloadOnWordLength) && !box->GetLastIdxFile().empty())
       box->ListWords(box->GetLastIdxFile(), box->GetCurrentFormat(), false, box->GetGrouped());
   }
+  if (selected_letter_) FillListInBackground(m_lb_alphabet, S(selected_letter_->Caption()), "", false, true);
 }
 
 }  // namespace sonorith

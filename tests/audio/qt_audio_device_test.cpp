@@ -24,6 +24,7 @@
 
 #include "audio/playback_engine.h"
 #include "audio/qt_audio_device.h"
+#include "audio/qt_audio_output.h"
 #include "audio/wav_fixtures.h"
 #include "support/signal_analysis.h"
 #include "support/sink_monitor.h"

@@ -21,7 +21,7 @@
 #include "app/legend_form.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
+#include "ui/message_dialog.h"
 #include "app/xi_panel.h"
 #include "classroom/classroom_client.h"
 #include "classroom/classroom_server.h"

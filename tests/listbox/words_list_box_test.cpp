@@ -15,10 +15,10 @@
 #include <memory>
 #include <thread>
 
-#include "app/message_dialog.h"
 #include "content/sound_inventory.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/client_broadcast.h"
 #include "wordlists/form_find.h"

@@ -11,12 +11,12 @@
 #include "app/color_button.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/user_settings.h"
 #include "content/rich_view.h"
 #include "support/fake_sound_disk.h"
 #include "support/temp_dir.h"
 #include "support/test_login.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
 
