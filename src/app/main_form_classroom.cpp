@@ -18,13 +18,13 @@
 #include <QVBoxLayout>
 
 #include "app/main_form.h"
-#include "ui/message_dialog.h"
 #include "app/user_settings.h"
 #include "classroom/classroom_client.h"
 #include "classroom/classroom_server.h"
 #include "classroom/classroom_settings.h"
 #include "classroom/received_navigation.h"
 #include "classroom/server_messages.h"
+#include "ui/message_dialog.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
@@ -209,8 +209,7 @@ void TMainForm::ShowStudentLists() {
   ShowLines(m_lb_ip_address, roster_.Students());
   ShowLines(m_lb_block_ips, roster_.Blocked());
   if (!m_server_socket->IsListening()) {
-    m_pl_server_state->setText(QStringLiteral("Not teaching. Students connect to this computer on port %1.")
-                                   .arg(ClassroomSettings::kDefaultPort));
+    m_pl_server_state->setText(QStringLiteral("Not teaching."));
     return;
   }
   const int students = static_cast<int>(roster_.Students().size());
