@@ -297,10 +297,9 @@ void TMainForm::FollowNavigation(const std::string& message) {
     case FollowingPane::kResources:
       break;
   }
-  pane->Navigate(QUrl(Q(navigation->url)));
+  pane->Navigate(QUrl(Q(navigation->url)), 0, Q(navigation->target_frame),
+                 QByteArray::fromStdString(navigation->post_data), Q(navigation->headers));
 }
-
-bool TMainForm::RunCommand(const std::string&) { return false; }
 
 // ---- the teacher ----------------------------------------------------------------------------
 

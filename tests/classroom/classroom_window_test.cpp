@@ -17,16 +17,17 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/legend_form.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
-#include "ui/message_dialog.h"
 #include "app/xi_panel.h"
 #include "classroom/classroom_client.h"
 #include "classroom/classroom_server.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "ui/message_dialog.h"
 #include "web/cpp_web_browser.h"
 
 using namespace sonorith;
@@ -105,6 +106,12 @@ class ClassroomWindowTest : public QObject {
     return QTest::qWaitFor([&] { return student.form->m_accepted; }, 10000);
   }
   int Count(const QString& message) const { return static_cast<int>(messages_.count(message)); }
+  // The audio device was asked to play this file.
+  bool Played(const std::string& path) const {
+    const std::vector<std::string> log = audio_->Log();
+    return std::any_of(log.begin(), log.end(),
+                       [&](const std::string& line) { return line.find(path) != std::string::npos; });
+  }
 
  private Q_SLOTS:
   void initTestCase() {
@@ -176,7 +183,7 @@ class ClassroomWindowTest : public QObject {
   }
 
   // The teacher's click composes the command that repeats it; every student gets
-  // exactly that text and hands it to the command protocol.
+  // exactly that text and plays the vowel from its own installation.
   void aVowelClickReachesBothStudents() {
     TMainForm* teacher = teacher_.form.get();
     teacher->MainPageControl->setCurrentWidget(teacher->m_tb_vowels);
@@ -185,15 +192,22 @@ class ClassroomWindowTest : public QObject {
     QVERIFY(command.find("mrv_cmd/list_words/long_a_sound/") != std::string::npos);
     QTRY_VERIFY(first_.HasReceived(command));
     QTRY_VERIFY(second_.HasReceived(command));
+    for (Copy* student : {&first_, &second_}) {
+      const std::string sound = student->install / "Sounds/long_a_sound.wav";
+      QTRY_VERIFY(Played(sound));
+      QCOMPARE(student->form->MainPageControl->currentWidget(), student->form->m_tb_vowels);
+    }
   }
 
   void theShowingPaneFollowsATeachersNavigation() {
-    first_.form->m_pg_web_browsers->setCurrentWidget(first_.form->m_ts_online_tutorial);
+    // The teacher shows the tutorial; the students' tabs follow the teacher's.
+    teacher_.form->m_pg_web_browsers->setCurrentWidget(teacher_.form->m_ts_online_tutorial);
+    QTRY_COMPARE(first_.form->m_pg_web_browsers->currentWidget(), first_.form->m_ts_online_tutorial);
+    QTRY_COMPARE(second_.form->m_pg_web_browsers->currentWidget(), second_.form->m_ts_online_tutorial);
     second_.form->m_pg_web_browsers->setCurrentWidget(second_.form->m_tb_study_English_online);
-    const QString page = QStringLiteral("sonorith://site/Links/Profession/rules_page.php");
-    // What the teacher's pane publishes for a navigation (empty fields included).
-    teacher_.form->MirrorCommand(page.toStdString() +
-                                 ";mrv_flags=0;mrv_target_frame=;mrv_post_data=;mrv_header=;");
+    // (A web page: the program's own site is not served in this test.)
+    const QString page = QStringLiteral("http://127.0.0.1:9/lesson.html");
+    teacher_.form->m_browser_tutorial_online->Navigate(QUrl(page));
     QTRY_COMPARE(first_.form->m_browser_tutorial_online->LocationURL().toString(), page);
     QTRY_COMPARE(second_.form->m_browser_study_online->LocationURL().toString(), page);
 
