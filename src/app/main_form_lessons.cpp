@@ -64,7 +64,10 @@ std::string TMainForm::IndexPath(const std::string& relative_path) const {
   return IndexFilePath(m_exe_directory, m_user_name, m_exercise_name, relative_path);
 }
 
-void TMainForm::MirrorCommand(const std::string& command) { last_mirrored_ = command; }
+void TMainForm::MirrorCommand(const std::string& command) {
+  last_mirrored_ = command;
+  BroadcastToStudents(command);
+}
 
 void TMainForm::SetLegendTip(const QString& text) {
   if (m_legend_form) m_legend_form->SetTip(text);
