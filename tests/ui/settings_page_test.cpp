@@ -203,6 +203,26 @@ class SettingsPageTest : public QObject {
     QTRY_COMPARE(FirstSoundDirectory(*form), disc.path());
   }
 
+  // A search made while the first sound folders are still being listed finds nothing
+  // then; it runs again when they arrive.
+  void aSearchBeforeTheFirstSoundFoldersRunsAgainWhenTheyArrive() {
+    sonorith::testing::FakeSoundDisk::State disk;
+    disk.Hold();
+    before_activation_ = [&](TMainForm& form) {
+      form.SetSoundDisk(std::make_unique<sonorith::testing::FakeSoundDisk>(disk));
+    };
+    auto form = StartForm();
+    auto release = qScopeGuard([&] { disk.Release(); });  // before the form waits for its scanner
+    disk.WaitUntilHeld();
+    form->m_ed_words_pattern->setText(QStringLiteral("cak*"));
+    form->OnSearchWordsClick();
+    form->WaitForLearnerRecords();
+    QCOMPARE(form->m_lwb_all_words->ItemCount(), 0);
+    disk.Release();
+    form->WaitForSoundDirectories();
+    QCOMPARE(form->m_lwb_all_words->Items(), std::vector<std::string>{"cake.wav"});
+  }
+
   void colourChangeShowsAtOnceAndSurvivesARestart() {
     {
       auto form = StartForm();
