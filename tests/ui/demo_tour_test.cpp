@@ -68,8 +68,8 @@ class DemoTourTest : public QObject {
     for (int i = 0; i < 1000 && !form_->m_legend_form; ++i) QTest::qWait(10);
     QVERIFY(form_->m_legend_form);
     // The sound folders are listed off the window's thread; the lists get them queued.
-    form_->SoundScanner()->Wait();
-    QTRY_VERIFY(!form_->m_lb_vwords_2->GetSoundsDirectories().empty());
+    form_->WaitForSoundDirectories();
+    QVERIFY(!form_->m_lb_vwords_2->GetSoundsDirectories().empty());
     QVERIFY(DirectoryExists(install_ / "Learner/American_English/Vowels"));
   }
 
