@@ -90,6 +90,9 @@ class TMainForm : public QMainWindow {
   void SetSoundDisk(std::unique_ptr<SoundDirectoryScanner::Disk> disk);
   // Builds the sound directories off the window's thread; null before the first request.
   SoundDirectoryScanner* SoundScanner() const { return sound_scanner_.get(); }
+  // Waits until the sound folders asked for so far have been handed to the lists, and
+  // the search they start again has listed (tests).
+  void WaitForSoundDirectories();
 
   // ---- data model ------------------------------------------------------------
   std::string m_exe_directory;
@@ -892,6 +895,7 @@ class TMainForm : public QMainWindow {
   bool sound_detection_done_ = false;
   KeyPreview key_preview_;
   bool sounds_handed_ = false;                               // the lists have had sound directories once
+  bool searched_before_sounds_ = false;                      // a search listed before they had any
   std::unique_ptr<SoundDirectoryScanner::Disk> sound_disk_;  // handed to the scanner
   std::unique_ptr<SoundDirectoryScanner> sound_scanner_;
   bool farewell_shown_ = false;

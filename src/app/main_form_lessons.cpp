@@ -520,6 +520,8 @@ void TMainForm::FillListInBackground(TWordsListBox* list, const std::string& tex
   list->StartListBoxThread(text, index_file, directory, alphabet, list->GetGrouped());
 }
 
+// Lists every lesson list again from its index file, then the Find page's search
+// (after the hidden-word display or the sound folders changed).
 void TMainForm::RefreshWordLists() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   bool hidden = m_cb_display_hidden_words->isChecked();
@@ -531,6 +533,7 @@ void TMainForm::RefreshWordLists() {
     list->SetDefaultPatterns();
   }
   QApplication::restoreOverrideCursor();
+  OnSearchWordsClick();
 }
 
 }  // namespace sonorith
