@@ -254,8 +254,22 @@ class QtAudioDeviceTest : public QObject {
     // outside the range may be heard, and no more of it lost than load may cost.
     const long window = 1024, edge = 64, lost = SinkMonitor::Samples(kMayLoseSeconds);
     QVERIFY2(last - first > 2 * window, qPrintable(QStringLiteral("heard %1 samples").arg(last - first)));
-    auto head = sonorith::testing::FindInReference(sweep_samples_, &recorded[size_t(first)], window);
-    auto tail = sonorith::testing::FindInReference(sweep_samples_, &recorded[size_t(last - window)], window);
+    // Under load the output can run dry for a moment; the silence is left out of the
+    // recording, so a window across such a gap is no clean piece of the sweep. Each edge
+    // is then placed from the nearest clean window within the loss allowed, counting the
+    // samples between it and the edge.
+    auto clean_window = [&](long start, long step) {
+      sonorith::testing::SignalMatch match;
+      for (long moved = 0; moved <= lost && match.correlation <= 0.9; moved += 256) {
+        if (start + step * moved < first || start + step * moved > last - window) break;
+        match = sonorith::testing::FindInReference(sweep_samples_, &recorded[size_t(start + step * moved)],
+                                                   window);
+        if (match.correlation > 0.9) match.offset -= step * moved;
+      }
+      return match;
+    };
+    auto head = clean_window(first, 1);
+    auto tail = clean_window(last - window, -1);
     QVERIFY2(head.correlation > 0.9 && tail.correlation > 0.9,
              qPrintable(QStringLiteral("not the sweep: %1, %2").arg(head.correlation).arg(tail.correlation)));
     const long from = head.offset, to = tail.offset + window;
