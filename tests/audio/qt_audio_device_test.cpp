@@ -247,7 +247,8 @@ class QtAudioDeviceTest : public QObject {
     QCOMPARE(device.SendString("play current_play from 11025 to 33075"), 0);
     QVERIFY(WaitForSilence(device, PlaybackEngine::kSegmentChannel));
     auto recorded = sonorith::testing::WithoutSilence(monitor.Stop());
-    auto [first, last] = SinkMonitor::LoudSpan(recorded);
+    const auto span = SinkMonitor::LoudSpan(recorded);
+    const long first = span.first, last = span.second;
     QVERIFY2(first >= 0, "nothing audible reached the sink");
     // The sweep's pitch at the first and the last heard moment says where in the file
     // they are; a loud sample may come up to half a period after the true edge. Nothing
