@@ -27,6 +27,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -54,6 +55,10 @@ class TClickableLabel;
 class TLegendForm;
 class TWordsListBox;
 class TXiPanel;
+class TRealAudio;
+class TUpDown;
+struct MediaLocation;
+struct PlayerSteps;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -514,6 +519,79 @@ class TMainForm : public QMainWindow {
   bool activating_ = false;
   bool destroyed_ = false;
   int remembered_main_height_ = 349;
+
+  // ==== Media players (main_form_media.cpp, main_form_media_layout.cpp) ===========
+ public:
+  // The study player above the study pane, and the video tab's picture and controls
+  // (one player: they share the console "video").
+  TRealAudio* m_real_audio_player;
+  TRealAudio* m_real_video;
+  TRealAudio* m_real_video_control;
+  QWidget* m_pl_real_audio;  // the study player's row of controls
+  QToolButton* m_sb_load_audio_file;
+  QLineEdit* m_ed_realplay_beg_pos;
+  TUpDown* m_ud_realplay_beg_pos;
+  QLineEdit* m_ed_realplay_end_pos;
+  TUpDown* m_ud_realplay_end_pos;
+  QToolButton* m_sb_record_realplay_beg_pos;
+  QToolButton* m_sb_record_realplay_end_pos;
+  QToolButton* m_sb_realplay_play;
+  QCheckBox* m_cb_repeat;
+  QCheckBox* m_cb_auto_pause;
+  QCheckBox* m_cb_auto_resume;
+  QToolButton* m_sb_load_video;
+  QLineEdit* m_ed_realvideo_pos;
+  TUpDown* m_ud_realvideo_pos;
+  QToolButton* m_sb_record_realvideo_pos;
+  QToolButton* m_sb_realvideo_play;
+  // The load dialogs, made when first needed.
+  QFileDialog* m_real_player_open_dialog = nullptr;
+  QFileDialog* m_real_video_open_dialog = nullptr;
+  qint64 m_audio_position = 0;  // milliseconds, last reported by the study player
+  qint64 m_video_position = 0;  // milliseconds, last reported by the video player
+  bool m_media_loaded = false;  // a file or link has been given to a player
+
+  // The play-state command: "0" stops, "2" plays, "5" pauses the study player;
+  // other codes do nothing.
+  void RealAudioCommand(const std::string& code);
+  // A media link of the study pane: the study player plays it.
+  void OpenStudyMedia(const std::string& address);
+  // A text selection in the study pane pauses the study player (when "Auto Pause"
+  // is ticked); a look-up or "Say it" plays it on (when "Auto Resume" is ticked).
+  void AutoPauseStudyPlayer();
+  void ResumeStudyPlayerAfterLookUp();
+  void m_sb_load_audio_fileClick();
+  void m_sb_load_videoClick();
+  void m_real_audio_playerPositionChange(qint64 position);
+  void m_real_audio_playerPlayStateChange(int code);
+  void m_real_videoPositionChange(qint64 position);
+  void m_sb_record_realplay_beg_posClick();
+  void m_sb_record_realplay_end_posClick();
+  void m_ed_realplay_beg_posEnter();
+  void m_ed_realplay_end_posEnter();
+  void m_sb_realplay_playClick();
+  void m_sb_record_realvideo_posClick();
+  void m_ed_realvideo_posChange();
+  void m_sb_realvideo_playClick();
+  // A repeated passage waits a second before it starts again.
+  bool RepeatPending() const;
+
+ private:
+  void BuildMediaPlayers();
+  QWidget* BuildStudyPlayer(QWidget* parent);
+  void BuildVideoPlayer();
+  void ConnectMediaPlayers();
+  QFileDialog* MediaOpenDialog(bool video);
+  void RunMediaOpenDialog(bool video);
+  bool LoadMedia(TRealAudio* player, const MediaLocation& location);
+  void ReportMediaError(TRealAudio* player, const QString& reason);
+  void ApplyStudySteps(const PlayerSteps& steps);
+  void ApplyVideoSteps(const PlayerSteps& steps);
+  bool StudyMediaLoaded() const;
+  void StopMediaPlayers();
+
+  QTimer* repeat_timer_ = nullptr;  // the second's wait before a repeated passage starts again
+  // ==== end of the media players ==================================================
 };
 
 }  // namespace sonorith

@@ -1,0 +1,55 @@
+#include "media/media_console.h"
+
+#include <QTimer>
+#include <QUrl>
+
+#include <map>
+
+namespace sonorith {
+
+std::shared_ptr<MediaConsole> MediaConsole::Named(const QString& name) {
+  static std::map<QString, std::weak_ptr<MediaConsole>> consoles;
+  if (name.isEmpty()) return std::shared_ptr<MediaConsole>(new MediaConsole);
+  if (auto alive = consoles[name].lock()) return alive;
+  std::shared_ptr<MediaConsole> console(new MediaConsole);
+  consoles[name] = console;
+  return console;
+}
+
+MediaConsole::MediaConsole() {
+  player_.setAudioOutput(&output_);
+  connect(&player_, &QMediaPlayer::errorOccurred, this,
+          [this](QMediaPlayer::Error error, const QString& text) {
+            if (error != QMediaPlayer::NoError) Fail(text);
+          });
+  connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::InvalidMedia) Fail(player_.errorString());
+  });
+}
+
+MediaConsole::~MediaConsole() {
+  player_.stop();
+  player_.setVideoOutput(nullptr);
+}
+
+void MediaConsole::SetSource(const QString& source) {
+  ++generation_;
+  source_ = source;
+  if (source.isEmpty())
+    player_.setSource(QUrl());
+  else
+    player_.setSource(source.contains(QStringLiteral("://")) ? QUrl(source) : QUrl::fromLocalFile(source));
+}
+
+// Reported after the back end's own signal has returned, once per source.
+void MediaConsole::Fail(const QString& reason) {
+  const int generation = generation_;
+  QTimer::singleShot(0, this, [this, generation, reason] {
+    if (generation != generation_ || reported_generation_ == generation_) return;
+    reported_generation_ = generation_;
+    player_.stop();
+    Q_EMIT failed(reason.isEmpty() ? player_.errorString() : reason);
+  });
+}
+
+}  // namespace sonorith
