@@ -34,7 +34,10 @@ std::set<std::string> AskGStreamer() {
     const gchar* const* names = gst_type_find_factory_get_extensions(type);
     GstCaps* caps = gst_type_find_factory_get_caps(type);
     if (!names || !caps || gst_caps_is_empty(caps) || gst_caps_is_any(caps)) continue;
-    if (!IsMediaType(gst_structure_get_name(gst_caps_get_structure(caps, 0)))) continue;
+    bool media = false;
+    for (guint i = 0; i < gst_caps_get_size(caps) && !media; ++i)
+      media = IsMediaType(gst_structure_get_name(gst_caps_get_structure(caps, i)));
+    if (!media) continue;
     GList* fitting = gst_element_factory_list_filter(readers, caps, GST_PAD_SINK, FALSE);
     if (fitting)
       for (const gchar* const* name = names; *name; ++name) extensions.insert(ToLower(*name));

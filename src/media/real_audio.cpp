@@ -3,10 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
-#include <QVideoWidget>
 
 #include <algorithm>
 #include <limits>
@@ -14,6 +12,7 @@
 #include "app/message_dialog.h"
 #include "media/media_console.h"
 #include "media/media_time.h"
+#include "media/video_picture.h"
 
 namespace sonorith {
 namespace {
@@ -72,8 +71,7 @@ void TRealAudio::ClearControls() {
   }
   play_ = pause_ = stop_ = nullptr;
   slider_ = nullptr;
-  time_ = no_picture_ = nullptr;
-  picture_ = nullptr;
+  time_ = nullptr;
   video_ = nullptr;
 }
 
@@ -113,26 +111,14 @@ void TRealAudio::BuildControlPanel() {
 }
 
 void TRealAudio::BuildImageWindow() {
-  picture_ = new QStackedWidget(this);
-  picture_->setObjectName(QStringLiteral("m_pl_media_picture"));
-  no_picture_ = new QLabel(QStringLiteral("Load a video file to watch it here."), picture_);
-  no_picture_->setAlignment(Qt::AlignCenter);
-  no_picture_->setAutoFillBackground(true);
-  QPalette palette = no_picture_->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  palette.setColor(QPalette::WindowText, QColor(200, 200, 200));
-  no_picture_->setPalette(palette);
-  video_ = new QVideoWidget(picture_);
-  video_->setObjectName(QStringLiteral("m_video_media_picture"));
-  picture_->addWidget(no_picture_);
-  picture_->addWidget(video_);
-  layout()->addWidget(picture_);
+  video_ = new TVideoPicture(this);
+  layout()->addWidget(video_);
 }
 
 void TRealAudio::Attach() {
   if (!console_) return;
   QMediaPlayer* player = console_->Player();
-  if (video_) player->setVideoOutput(video_);
+  if (video_) player->setVideoOutput(video_->Sink());
   connections_ << connect(player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
     ShowPosition(ms);
     Q_EMIT positionChange(ms);
@@ -158,13 +144,13 @@ void TRealAudio::Attach() {
 void TRealAudio::Detach() {
   for (const auto& connection : connections_) disconnect(connection);
   connections_.clear();
-  if (console_ && video_ && console_->Player()->videoOutput() == video_)
+  if (console_ && video_ && console_->Player()->videoSink() == video_->Sink())
     console_->Player()->setVideoOutput(nullptr);
 }
 
 void TRealAudio::ShowState() {
   const bool loaded = console_ && !console_->Source().isEmpty();
-  if (picture_) picture_->setCurrentWidget(loaded ? static_cast<QWidget*>(video_) : no_picture_);
+  if (video_ && !loaded) video_->Clear();
   if (!play_) return;
   const PlayState state = GetPlayState();
   play_->setEnabled(loaded && state != PlayState::kPlaying);

@@ -13,13 +13,12 @@
 class QLabel;
 class QMediaPlayer;
 class QSlider;
-class QStackedWidget;
 class QToolButton;
-class QVideoWidget;
 
 namespace sonorith {
 
 class MediaConsole;
+class TVideoPicture;
 
 class TRealAudio : public QWidget {
   Q_OBJECT
@@ -48,7 +47,7 @@ class TRealAudio : public QWidget {
   bool AtEnd() const;
 
   // The picture of an "ImageWindow" (null otherwise) and the shared player.
-  QVideoWidget* VideoWidget() const { return video_; }
+  TVideoPicture* VideoWidget() const { return video_; }
   QMediaPlayer* Player() const;
 
  Q_SIGNALS:
@@ -80,9 +79,7 @@ class TRealAudio : public QWidget {
   QLabel* time_ = nullptr;
   bool showing_position_ = false;
   // "ImageWindow"
-  QStackedWidget* picture_ = nullptr;
-  QLabel* no_picture_ = nullptr;
-  QVideoWidget* video_ = nullptr;
+  TVideoPicture* video_ = nullptr;
 };
 
 }  // namespace sonorith
