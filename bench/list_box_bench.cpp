@@ -16,10 +16,10 @@
 #include <thread>
 
 #include "audio/audio_device.h"
+#include "bench_folder.h"
 #include "utils/sleeper.h"
 #include "wordlists/list_box_menu.h"
 #include "wordlists/list_box_thread.h"
-#include "bench_folder.h"
 #include "wordlists/word_list.h"
 #include "wordlists/words_list_drawing.h"
 #include "wordlists/words_player.h"
@@ -94,6 +94,9 @@ class SignallingDevice : public sonorith::AudioDevice {
     played.notify_all();
     return true;
   }
+  bool SndPlaySoundIf(const std::string& path, sonorith::PlayGate& gate) override {
+    return gate.Admit([] {}) && SndPlaySound(path, false);
+  }
   void StopSound() override {}
   int SendString(const std::string&) override { return 0; }
   void WaitForPlays(int count) {
@@ -107,7 +110,7 @@ class SignallingDevice : public sonorith::AudioDevice {
 
 class NoSleep : public sonorith::Sleeper {
  public:
-  void SleepSeconds(int) override {}
+  bool SleepSeconds(int, const sonorith::StopCondition&) override { return true; }
 };
 
 void BM_StartToFirstWordAndStop(benchmark::State& state) {

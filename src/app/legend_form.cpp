@@ -12,9 +12,9 @@
 
 #include "app/clickable_label.h"
 #include "app/color_button.h"
-#include "app/message_dialog.h"
 #include "app/web_resources.h"
 #include "audio/audio_device.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 
 namespace sonorith {

@@ -15,8 +15,8 @@
 #include <algorithm>
 
 #include "app/clickable_label.h"
-#include "app/message_dialog.h"
 #include "app/users.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 
 namespace sonorith {

@@ -11,9 +11,9 @@
 #include "app/installation.h"
 #include "app/instance_lock.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/startup_guard.h"
 #include "audio/qt_audio_device.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "web/site_scheme.h"
 

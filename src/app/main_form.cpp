@@ -25,13 +25,15 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <fstream>
+
+#include "app/background_queue.h"
 #include "app/clickable_label.h"
 #include "app/color_button.h"
 #include "app/command_words.h"
 #include "app/installation.h"
 #include "app/legend_form.h"
 #include "app/login_dialog.h"
-#include "app/message_dialog.h"
 #include "app/restricted_words.h"
 #include "app/tips_dialog.h"
 #include "app/transcription_form.h"
@@ -44,6 +46,7 @@
 #include "content/rich_view.h"
 #include "records/learning_list.h"
 #include "records/mistake_file.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "web/downloading_sound_form.h"
@@ -87,6 +90,7 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   ConnectSettingsPage();
   ConnectLessonPages();
   ConnectWordLists();
+  ConnectLearnerRecords();
   // 4. Date pickers show today (they are created with today's date).
   // 5. Point the panes at their start pages.
   NavigateSite(m_web_browser, "");
@@ -96,6 +100,7 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   // 8. Mistakes role and diagram source start on their first items.
   m_cb_mistake->setCurrentIndex(0);
   m_cb_wave_form_source->setCurrentIndex(0);
+  ConnectMistakesAndExport();
   // 9. Tabs not offered yet; the date-range lists start on "all time".
   auto hide_tab = [](QTabWidget* tabs, QWidget* page) { tabs->setTabVisible(tabs->indexOf(page), false); };
   hide_tab(m_pg_web_browsers, m_ts_server_info);
@@ -224,7 +229,7 @@ void TMainForm::FirstActivation() {
   loaded_ipa_map_ = m_ipa_map;
   loaded_apa_map_ = m_apa_map;
   transcriptions_loaded_ = true;
-  RefreshLearningLists();
+  StartLearnerRecords();
   ShowPageFrame();
   m_letter_panels[0]->setFocus();  // the keyboard starts on the letters
 }
@@ -311,11 +316,6 @@ void TMainForm::CopyColoursToLegend() {
     p.setColor(QPalette::WindowText, m_btn_sample_words->Color());
     label->setPalette(p);
   }
-}
-
-void TMainForm::ReadStudentMistakes() {
-  m_student_mistakes.clear();
-  ReadMistakeFile(MistakeFilePath(m_exe_directory, m_user_name, MistakeRole::kStudent), m_student_mistakes);
 }
 
 void TMainForm::LoadWebResourceButtons() {
@@ -492,32 +492,11 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   return m_legend_form->FormKeyDown(key, modifiers);
 }
 
-void TMainForm::AddCurrentWordToLearningList() {
-  std::string name = S(m_pl_current_word->text()) + ".wav";
-  if (!AddWordFileToLearningList(name, CurrentSoundSearch()))
-    ShowMessageDialog(this, QStringLiteral("Error"),
-                      QStringLiteral("\n\nThe word \"") + m_pl_current_word->text() +
-                          QStringLiteral("\" has not been added to the your learning list."));
-  RefreshLearningLists();
-}
+void TMainForm::AddCurrentWordToLearningList() { m_sb_add_the_wordClick(); }
 
 SoundSearch TMainForm::CurrentSoundSearch() const {
   return {S(m_ed_sec_sound_dir_1->text()), S(m_ed_sec_sound_dir_2->text()), m_exe_directory,
           JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds")};
-}
-
-// The learning list (every word) and the review list (the words due today) read
-// the learner's Sounds folder; playing also finds the installation's sounds.
-void TMainForm::RefreshLearningLists() {
-  if (m_user_name.empty()) return;
-  std::vector<std::string> dirs{JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds"),
-                                JoinPath(m_exe_directory, "Sounds")};
-  m_lwb_review_words->SetListByType(2);
-  for (TWordsListBox* list : {m_lwb_selected_words, m_lwb_review_words}) {
-    list->SetSoundsDirectories(dirs);
-    list->SetHighlightSearchPattern(false);
-    list->ListDirectoryWords("*.wav", false, false);
-  }
 }
 
 // ---- closing -----------------------------------------------------------------
@@ -532,7 +511,7 @@ void TMainForm::FormClose() {
   if (farewell_shown_) return;
   farewell_shown_ = true;
   StopMediaPlayers();
-  Audio().StopSound();
+  m_sb_stop_playing_soundsClick();  // no word plays on behind the farewell
   m_closing = true;
   TDownloadingSoundForm farewell(this);
   farewell.setWindowTitle(QStringLiteral("Thank you for using Sonorith Professional Version 4.2"));
@@ -544,6 +523,7 @@ void TMainForm::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   if (m_ad_timers) m_ad_timers->stop();
+  SaveReadingNote();
   SaveIPAData();
   SaveAPAData();
   SaveSettings();

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 
 #include "app/key_preview.h"
 #include "app/page_switching.h"
+#include "app/sound_directory_scanner.h"
 #include "app/transcription_map.h"
 #include "app/user_info.h"
 #include "app/user_registry.h"
@@ -23,17 +25,19 @@
 #include "content/lesson_slots.h"
 #include "content/rule_keys.h"
 #include "records/learning_list.h"
+#include "records/reading_notes.h"
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
@@ -44,6 +48,7 @@ class QToolButton;
 
 namespace sonorith {
 
+class BackgroundQueue;
 class ContentTables;
 class MainFormObserver;
 class TCppWebBrowser;
@@ -70,6 +75,11 @@ class TMainForm : public QMainWindow {
   std::string GetExeDirectory() const { return m_exe_directory; }
   // Replaces where the login name and autostart entry live (tests use a temporary folder).
   void SetRegistry(const UserRegistry& registry) { registry_ = registry; }
+  // Replaces the file system the sound folders are listed from (tests: a slow or
+  // counting one); before the first activation.
+  void SetSoundDisk(std::unique_ptr<SoundDirectoryScanner::Disk> disk);
+  // Builds the sound directories off the window's thread; null before the first request.
+  SoundDirectoryScanner* SoundScanner() const { return sound_scanner_.get(); }
 
   // ---- data model ------------------------------------------------------------
   std::string m_exe_directory;
@@ -188,6 +198,100 @@ class TMainForm : public QMainWindow {
   QDateEdit* m_end_date;
   QCheckBox* m_cb_selected_words_only;
 
+  // ==== The learner's records: learning list, review list, reading notes and the
+  // Find page (main_form_learning.cpp, main_form_find.cpp, main_form_records_layout.cpp).
+  QToolButton* m_btn_play_1;
+  QToolButton* m_btn_stop_1;
+  QToolButton* m_sb_copy_files;
+  QToolButton* m_sb_delete_selected_words;
+  QToolButton* m_sb_compare_words;
+  QToolButton* m_btn_play_2;
+  QToolButton* m_btn_stop_2;
+  QRadioButton* m_rb_date_range;
+  QRadioButton* m_rd_specific_dates;
+  QPushButton* m_btn_save_sound_names;
+  QPushButton* m_btn_edit_learning_list;
+  QToolButton* m_sb_add_the_word;
+  QToolButton* m_sb_add_the_word_2;
+  QToolButton* m_sb_add_the_word_3;
+  QToolButton* m_sb_remove_the_word;
+  QToolButton* m_sb_remove_the_word_3;
+  QLabel* m_lbl_add_info;
+  QLabel* m_st_phonetic_alphabet;
+  QToolButton* m_btn_play_3;
+  QToolButton* m_btn_stop_3;
+  QToolButton* SpeedButton4;
+  QToolButton* m_sb_pre_date;
+  QToolButton* m_sb_nxt_date;
+  QMenu* m_pm_say_the_word;
+  QAction* Sayit1;
+  QAction* Sayitandaddit1;
+
+  // Learning list and review list (main_form_learning.cpp).
+  bool AddWordFileToLearningList(const std::string& name);
+  void RefreshLearningLists(std::function<void()> then = {});
+  void UpdateLearningStatus();
+  void SaveReadingNote();
+  void m_sb_add_the_wordClick(std::function<void()> then = {});
+  void m_sb_remove_the_wordClick();
+  void SelectedWordsClick();
+  void SelectedWordsDblClick();
+  void DeleteSelectedWordsOnClick();
+  void Play2Click();
+  void Stop2Click();
+  void m_lwb_review_wordsClick();
+  void Play3Click();
+  void Stop3Click();
+  void m_cb_date_rangeChange();
+  void m_rb_date_rangeClick();
+  void m_cb_review_wordsChange();
+  void m_rd_specific_datesClick();
+  void m_start_dateChange();
+  void m_end_dateCloseUp();
+  void m_btn_save_sound_namesClick();
+  void m_btn_edit_learning_listClick();
+  void m_date_reading_noteChange();
+  void m_sb_pre_dateClick();
+  void m_sb_nxt_dateClick();
+  void m_memo_readingExit();
+  // Keys of the learning and review lists, and of the search results; true when used.
+  bool m_lwb_selected_wordsKeyDown(TWordsListBox* list, int key, Qt::KeyboardModifiers modifiers);
+  bool m_lwb_all_wordsKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  // Find page (main_form_find.cpp).
+  void OnSearchWordsClick(std::function<void()> then = {});
+  void AllWordOnClick();
+  void AllWordDblClick();
+  void Play1Click();
+  void Stop1Click();
+  void CopyFileOnClick();
+  void CompareWordsOnClick();
+  void SelectedWordOnlyOnClick();
+  void m_ed_wordKeyUp(int key);
+  void m_sb_say_the_wordClick(std::function<void()> then = {});
+  void Sayitandaddit1Click();
+  // Waits until the learner's lists are listed and their follow-up work is done.
+  void WaitForLearnerRecords();
+  bool DownloadTipShown() const { return download_tip_on_; }
+
+ private:
+  QWidget* BuildReviewPanel(QWidget* parent);
+  void AddLearningStatusControls(QToolBar* bar);
+  void ConnectLearnerRecords();
+  // At the end of the start-up: the learner's lists, and the note of the day shown.
+  void StartLearnerRecords();
+  std::string LearningDirectory() const;
+  void ApplyDateRangeLabel(TWordsListBox* list, const QString& label);
+  void OpenReadingNote();
+  void ResumeStudyPlayer();
+  void LearnWordsAboveOnlyFollowsSoundBoxes();
+  void SetCurrentWord(const std::string& word);
+  std::unique_ptr<BackgroundQueue> records_jobs_;
+  ReadingNoteBook reading_notes_;
+  bool download_tip_on_ = true;
+
+ public:
+  // ==== end of the learner's records
+
   // ---- Settings page ---------------------------------------------------------
   QWidget* m_tb_settings;
   TColorButton* m_btn_selected_letters;
@@ -237,6 +341,60 @@ class TMainForm : public QMainWindow {
   QComboBox* m_cb_mistake;
   TClickableLabel* m_pl_lable_IPA;
   QLabel* m_pl_IPA_pronunciation;
+
+  // ==== Mistakes editor and playlist export (main_form_mistakes.cpp, main_form_export.cpp)
+  QCheckBox* m_cb_edit_mistakes;
+  QWidget* m_pl_mistakes;  // the seven boxes and the comment, enabled while editing
+  QPlainTextEdit* m_mm_mistake;
+  QToolButton* SpeedButton1;  // the hidden export button of the web toolbar
+
+  // Stores the record of the boxes and the memo for the word the editor shows
+  // and rewrites the file of the role.
+  void SaveMistakes();
+  // Shows the word's record; from the search results, the word is also selected
+  // (alone) in the learning list.
+  void ShowWordMistakes(TWordsListBox* list, const std::string& word);
+  // Shows the record of the word (a file name such as cat.wav stands for cat).
+  void LoadMistakeControls(const std::string& word);
+  void m_cb_mistakeChange();
+  void m_cb_edit_mistakesClick();
+  void m_cb_mistakesClick();
+  // A digit 1 to 7 pressed in a word list while "Edit Mistakes" is checked:
+  // shows the record of the list's item and inverts that kind of mistake, once.
+  // True when the key was used.
+  bool OnMistakeDigitKey(TWordsListBox* list, int digit);
+  // A teacher's record of a word arrived (the command "mistakes_edited_by_teacher").
+  void ApplyTeacherMistakes(const std::string& word, const std::string& mistake_text);
+  // Exports the active list as "sample.xml" in the current folder.
+  void SpeedButton1Click();
+  // Exports the list to a file the learner chooses ("Export as Playlist...").
+  void ExportPlaylistAs(TWordsListBox* list);
+  // Exports the list to path; an error message and false when it cannot be written.
+  bool ExportPlaylist(TWordsListBox* list, const std::string& path);
+  // The word whose record the editor shows (empty before the first).
+  const std::string& MistakesWord() const { return mistakes_word_; }
+
+ private:
+  QWidget* BuildMistakesTab(QWidget* parent);
+  void ConnectMistakesAndExport();
+  void ConnectPlaylistExport();
+  // Reads the file of the role into the table (not cleared first).
+  void ReadRoleMistakes(bool teacher);
+  void SelectOnlyInLearningList(const std::string& item);
+  // A key let go in the search results while editing: the item is selected alone in
+  // the learning list, and its record shown when it is there.
+  void OnSearchResultKeyUp();
+  void ReportMistakesFile(const std::string& path, bool unreadable);
+  std::array<bool, 7> mistake_flags_{};  // the flags of the record shown
+  std::string mistakes_word_;
+  bool mistakes_shown_ = false;                        // a word's record (or none) has been shown
+  bool displaying_mistakes_ = false;                   // the editor is being filled: saves send no command
+  ReadStatus mistakes_status_ = ReadStatus::kMissing;  // of the role's file
+  std::set<std::string> mistakes_reported_;
+  std::unique_ptr<QObject> mistakes_taps_;  // event taps, gone before the widgets
+
+ public:
+  // ==== end of the mistakes editor and playlist export
 
   // ---- lower pane ------------------------------------------------------------
   QTabWidget* m_pg_web_browsers;
@@ -373,7 +531,6 @@ class TMainForm : public QMainWindow {
 
   void AddCurrentWordToLearningList();
   SoundSearch CurrentSoundSearch() const;
-  void RefreshLearningLists();
   void SaveIPAData();
   void SaveAPAData();
   std::string TranscriptionPath(const std::string& name) const;
@@ -401,8 +558,10 @@ class TMainForm : public QMainWindow {
   void OnSoundCheckClick();
   void OnBrowserClick(int field);
   void m_ed_word_maxminChange();
-  // Builds the sound directories from the Settings page and hands them to every list.
+  // Asks for the sound directories of the Settings page's choices; they are built off
+  // this thread and handed to every list by SoundDirectoriesBuilt.
   void ApplySoundDirectories(const std::vector<std::string>& requests);
+  void SoundDirectoriesBuilt(const SoundDirectoryList& list);
   std::vector<std::string> CurrentSoundRequests() const;
   void RefreshWordLists();
   // What a word list of the window takes part in (main_form_wordlists.cpp holds
@@ -512,9 +671,10 @@ class TMainForm : public QMainWindow {
   int lesson_read_ = 0;
   bool loading_settings_ = false;
   bool sound_detection_done_ = false;
-  std::vector<std::string> handed_directories_;
-  std::vector<std::string> handed_sounds_;
   KeyPreview key_preview_;
+  bool sounds_handed_ = false;                               // the lists have had sound directories once
+  std::unique_ptr<SoundDirectoryScanner::Disk> sound_disk_;  // handed to the scanner
+  std::unique_ptr<SoundDirectoryScanner> sound_scanner_;
   bool farewell_shown_ = false;
   bool activating_ = false;
   bool destroyed_ = false;
@@ -544,9 +704,6 @@ class TMainForm : public QMainWindow {
   TUpDown* m_ud_realvideo_pos;
   QToolButton* m_sb_record_realvideo_pos;
   QToolButton* m_sb_realvideo_play;
-  // The load dialogs, made when first needed.
-  QFileDialog* m_real_player_open_dialog = nullptr;
-  QFileDialog* m_real_video_open_dialog = nullptr;
   qint64 m_audio_position = 0;  // milliseconds, last reported by the study player
   qint64 m_video_position = 0;  // milliseconds, last reported by the video player
   bool m_media_loaded = false;  // a file or link has been given to a player
@@ -581,7 +738,8 @@ class TMainForm : public QMainWindow {
   QWidget* BuildStudyPlayer(QWidget* parent);
   void BuildVideoPlayer();
   void ConnectMediaPlayers();
-  QFileDialog* MediaOpenDialog(bool video);
+  // The load dialog of the study player or of the video tab (m_real_player_open_dialog,
+  // m_real_video_open_dialog), through the window's file picker.
   void RunMediaOpenDialog(bool video);
   bool LoadMedia(TRealAudio* player, const MediaLocation& location);
   void ReportMediaError(TRealAudio* player, const QString& reason);
@@ -591,6 +749,8 @@ class TMainForm : public QMainWindow {
   void StopMediaPlayers();
 
   QTimer* repeat_timer_ = nullptr;  // the second's wait before a repeated passage starts again
+  std::string audio_folder_;        // where the load dialogs last found a file
+  std::string video_folder_;
   // ==== end of the media players ==================================================
 };
 

@@ -122,6 +122,7 @@ void TMainForm::BuildToolbar() {
   m_sb_edit_script = ToolButton(bar, "m_sb_edit_script", QStringLiteral("Script"),
                                 QStringLiteral("Edit the transcription of the current word"));
   bar->addWidget(m_sb_edit_script);
+  AddLearningStatusControls(bar);
   bar->addSeparator();
 
   bar->addWidget(new QLabel(QStringLiteral(" Words x"), bar));
@@ -199,28 +200,7 @@ QWidget* TMainForm::BuildExtrasPane() {
   tip_layout->addWidget(m_rv_tip, 1);
   m_pc_extras->addTab(m_ts_tip, QStringLiteral("Tip"));
 
-  m_ts_mistakes = Named(new QWidget(m_pc_extras), "m_ts_mistakes");
-  auto* mistakes = new QVBoxLayout(m_ts_mistakes);
-  mistakes->setContentsMargins(4, 4, 4, 4);
-  mistakes->setSpacing(1);
-  m_cb_mistake = Named(new QComboBox(m_ts_mistakes), "m_cb_mistake");
-  m_cb_mistake->addItems({QStringLiteral("Student"), QStringLiteral("Teacher")});
-  mistakes->addWidget(m_cb_mistake);
-  static const char* kMistakeCaptions[] = {"&1. Vowels",
-                                           "&2. Consonants",
-                                           "&3. Endings with Voice/Voiceless",
-                                           "&4. Adding Extra Sounds",
-                                           "&5. Missing Sounds",
-                                           "&6. Wrong Stress",
-                                           "&7. I don't Know"};
-  for (int i = 0; i < 7; ++i) {
-    auto* box = new QCheckBox(QString::fromLatin1(kMistakeCaptions[i]), m_ts_mistakes);
-    box->setObjectName(QStringLiteral("m_cb_mistake_%1").arg(i + 1));
-    m_mistake_boxes[static_cast<size_t>(i)] = box;
-    mistakes->addWidget(box);
-  }
-  mistakes->addStretch();
-  m_pc_extras->addTab(m_ts_mistakes, QStringLiteral("Mistakes Editor"));
+  m_pc_extras->addTab(BuildMistakesTab(m_pc_extras), QStringLiteral("Mistakes Editor"));
 
   m_ts_list_menu = Named(new QWidget(m_pc_extras), "m_ts_list_menu");
   auto* helper = new QVBoxLayout(m_ts_list_menu);
@@ -331,31 +311,7 @@ QWidget* TMainForm::BuildLowerPane() {
   browsers_layout->addWidget(m_pl_ads);
   layout->addWidget(browsers, 1);
 
-  // The narrow review panel at the right edge: the reading note above the review list.
-  auto* review = new QWidget(lower);
-  review->setFixedWidth(170);
-  auto* review_layout = new QVBoxLayout(review);
-  review_layout->setContentsMargins(0, 0, 0, 0);
-  review_layout->setSpacing(2);
-  m_pl_reading_note = Named(new QWidget(review), "m_pl_reading_note");
-  auto* note_layout = new QVBoxLayout(m_pl_reading_note);
-  note_layout->setContentsMargins(0, 0, 0, 0);
-  m_date_reading_note = Named(new QDateEdit(QDate::currentDate(), m_pl_reading_note), "m_date_reading_note");
-  m_date_reading_note->setCalendarPopup(true);
-  m_memo_reading = Named(new QPlainTextEdit(m_pl_reading_note), "m_memo_reading");
-  m_memo_reading->setPlaceholderText(QStringLiteral("Reading notes"));
-  note_layout->addWidget(m_date_reading_note);
-  note_layout->addWidget(m_memo_reading, 1);
-  m_pl_reading_note->hide();
-  review_layout->addWidget(m_pl_reading_note, 1);
-  auto* review_title = new QLabel(QStringLiteral("Words to review"), review);
-  review_title->setAlignment(Qt::AlignCenter);
-  review_layout->addWidget(review_title);
-  m_cb_review_words = Named(new QComboBox(review), "m_cb_review_words");
-  review_layout->addWidget(m_cb_review_words);
-  m_lwb_review_words = new TWordsListBox(QStringLiteral("m_lwb_review_words"), review);
-  review_layout->addWidget(m_lwb_review_words, 2);
-  layout->addWidget(review);
+  layout->addWidget(BuildReviewPanel(lower));
 
   m_stats_browser = new TCppWebBrowser(QStringLiteral("m_stats_browser"), lower);
   m_stats_browser->hide();

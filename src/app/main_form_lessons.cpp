@@ -16,7 +16,6 @@
 #include "app/installation.h"
 #include "app/legend_form.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/xi_panel.h"
 #include "audio/lesson_sounds.h"
 #include "content/content_tables.h"
@@ -27,6 +26,7 @@
 #include "content/sound_inventory.h"
 #include "content/sound_resolver.h"
 #include "records/learning_list.h"
+#include "ui/message_dialog.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
@@ -334,7 +334,9 @@ void TMainForm::PlayWord(TWordsListBox* list) {
   prerecorded_path_ = list->GetPlayedWordPath();
   my_recording_path_ = JoinPath(JoinPath(m_exe_directory, m_user_name), word + ".wav");
   m_pl_current_word->setText(Q(word));
+  UpdateLearningStatus();
   if (m_legend_form) m_legend_form->m_cb_save_as_the_word->setText(QStringLiteral("Save as ") + Q(word));
+  ShowWordMistakes(list, current_word_);
   // 11. Similar words of a new word.
   if (word == previous || !(vowel_page || consonant_page)) return;
   TWordsListBox* similar_list = vowel_page ? m_lb_similar_vwords : m_lb_similar_cwords;

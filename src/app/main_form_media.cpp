@@ -2,13 +2,12 @@
 // player's passage (start, end, repeat), the video tab's position, the play-state
 // command and its mirror, and auto pause and resume around look-ups.
 #include <QCheckBox>
-#include <QFileDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "media/media_messages.h"
 #include "media/media_positions.h"
 #include "media/media_source.h"
@@ -17,6 +16,8 @@
 #include "media/playable_formats.h"
 #include "media/real_audio.h"
 #include "media/up_down.h"
+#include "ui/file_dialogs.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 
@@ -73,34 +74,23 @@ void TMainForm::ConnectMediaPlayers() {
 
 // ---- loading -------------------------------------------------------------------
 
-QFileDialog* TMainForm::MediaOpenDialog(bool video) {
-  QFileDialog*& dialog = video ? m_real_video_open_dialog : m_real_player_open_dialog;
-  if (dialog) return dialog;
-  dialog = new QFileDialog(
-      this, video ? QStringLiteral("Load the video file") : QStringLiteral("Load the audio file"));
-  dialog->setObjectName(video ? QStringLiteral("m_real_video_open_dialog")
-                              : QStringLiteral("m_real_player_open_dialog"));
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
-  // The captions alone are shown; the patterns are what the back end can open.
-  dialog->setOption(QFileDialog::HideNameFilterDetails);
-  dialog->setFileMode(QFileDialog::ExistingFile);
-  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+// The dialog offers what the back end can open; it starts where the last file was found.
+void TMainForm::RunMediaOpenDialog(bool video) {
+  std::string& folder = video ? video_folder_ : audio_folder_;
+  FileDialogRequest request;
+  request.caption = video ? QStringLiteral("Load the video file") : QStringLiteral("Load the audio file");
+  request.directory = folder.empty() ? QDir::homePath() : Q(folder);
   QStringList filters;
   for (const std::string& filter :
        OpenDialogFilters(video ? VideoFilterGroups() : AudioFilterGroups(), PlayableExtensions()))
     filters << Q(filter);
-  dialog->setNameFilters(filters);
-  return dialog;
-}
-
-void TMainForm::RunMediaOpenDialog(bool video) {
-  QFileDialog* dialog = MediaOpenDialog(video);
-  if (ExecModal(this, dialog) != QDialog::Accepted) return;
-  const QStringList files = dialog->selectedFiles();
-  if (files.isEmpty()) return;
-  if (!LoadMedia(video ? m_real_video_control : m_real_audio_player,
-                 LocateMedia(S(files.first()), "", "", "")))
-    return;
+  request.filter = filters.join(QStringLiteral(";;"));
+  request.hide_filter_details = true;
+  const QString chosen = PickFile(this, request);
+  if (chosen.isEmpty()) return;
+  const MediaLocation location = LocateMedia(S(chosen), "", "", "");
+  folder = FolderOfPath(location.value);
+  if (!LoadMedia(video ? m_real_video_control : m_real_audio_player, location)) return;
   m_ed_realplay_beg_pos->setEnabled(true);
 }
 

@@ -257,51 +257,6 @@ QWidget* TMainForm::BuildRulesPage() {
   return m_tb_simple_rules;
 }
 
-QWidget* TMainForm::BuildFindPage() {
-  m_tb_find = Named(new QWidget(MainPageControl), QStringLiteral("m_tb_find"));
-  auto* layout = new QHBoxLayout(m_tb_find);
-  layout->setContentsMargins(6, 6, 6, 6);
-
-  auto* search = new QGroupBox(QStringLiteral("Search Words by Patterns"), m_tb_find);
-  auto* search_layout = new QGridLayout(search);
-  m_ed_words_pattern = Named(new QLineEdit(search), QStringLiteral("m_ed_words_pattern"));
-  m_ed_words_pattern->setToolTip(QStringLiteral("Type \"*gh*\" to see what happen"));
-  m_ed_words_pattern->setText(QStringLiteral("*"));
-  m_sb_search_by_pattern = Named(new QToolButton(search), QStringLiteral("m_sb_search_by_pattern"));
-  m_sb_search_by_pattern->setText(QStringLiteral("Search"));
-  m_lwb_all_words = new TWordsListBox(QStringLiteral("m_lwb_all_words"), search);
-  m_lwb_selected_words = new TWordsListBox(QStringLiteral("m_lwb_selected_words"), search);
-  m_lwb_selected_words->setToolTip(QStringLiteral("This list contains the only words you want to learn"));
-  m_cb_selected_words_only = Named(new QCheckBox(QStringLiteral("Learn Words Above Only."), search),
-                                   QStringLiteral("m_cb_selected_words_only"));
-  m_cb_selected_words_only->setToolTip(QStringLiteral("Check here to learn the words above only"));
-  auto* pattern_row = new QHBoxLayout;
-  pattern_row->addWidget(m_ed_words_pattern, 1);
-  pattern_row->addWidget(m_sb_search_by_pattern);
-  search_layout->addLayout(pattern_row, 0, 0);
-  search_layout->addWidget(new QLabel(QStringLiteral("e.g. a*, ?a?."), search), 1, 0);
-  search_layout->addWidget(m_lwb_all_words, 2, 0);
-  search_layout->addWidget(new QLabel(QStringLiteral("My learning list"), search), 1, 1);
-  search_layout->addWidget(m_lwb_selected_words, 2, 1);
-  search_layout->addWidget(m_cb_selected_words_only, 3, 1);
-  layout->addWidget(search, 2);
-
-  auto* range = new QGroupBox(QStringLiteral("Date Range"), m_tb_find);
-  auto* range_layout = new QVBoxLayout(range);
-  m_cb_date_range = Named(new QComboBox(range), QStringLiteral("m_cb_date_range"));
-  m_start_date = Named(new QDateEdit(QDate::currentDate(), range), QStringLiteral("m_start_date"));
-  m_end_date = Named(new QDateEdit(QDate::currentDate(), range), QStringLiteral("m_end_date"));
-  m_start_date->setCalendarPopup(true);
-  m_end_date->setCalendarPopup(true);
-  range_layout->addWidget(m_cb_date_range);
-  range_layout->addWidget(m_start_date);
-  range_layout->addWidget(m_end_date);
-  range_layout->addStretch();
-  layout->addWidget(range, 1);
-
-  return m_tb_find;
-}
-
 QWidget* TMainForm::BuildSettingsPage() {
   m_tb_settings = Named(new QWidget(MainPageControl), QStringLiteral("m_tb_settings"));
   auto* layout = new QHBoxLayout(m_tb_settings);

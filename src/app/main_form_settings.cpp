@@ -14,12 +14,12 @@
 #include "app/color_button.h"
 #include "app/legend_form.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/sound_directories.h"
 #include "app/user_info.h"
 #include "app/user_settings.h"
 #include "app/win_color.h"
 #include "app/xi_panel.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/observers.h"
 #include "wordlists/words_list_box.h"
@@ -288,7 +288,7 @@ void TMainForm::ConnectSettingsPage() {
   connect(m_ed_sec_sound_dir_2, &QLineEdit::editingFinished, this, &TMainForm::OnSoundSource2Exit);
   connect(m_cb_sound_1, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
   connect(m_cb_sound_2, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
-  connect(m_cb_selected_words_only, &QCheckBox::clicked, this, &TMainForm::OnSoundCheckClick);
+  connect(m_cb_selected_words_only, &QCheckBox::clicked, this, &TMainForm::SelectedWordOnlyOnClick);
   connect(m_ud_word_max, &QSpinBox::valueChanged, this, &TMainForm::m_ed_word_maxminChange);
   connect(m_ud_word_min, &QSpinBox::valueChanged, this, &TMainForm::m_ed_word_maxminChange);
   for (QSpinBox* counter : {m_ud_repetition, m_ud_vowel_repetition, m_ud_interval})
@@ -337,6 +337,7 @@ void TMainForm::OnDisplayHiddenWordsCheck() {
   if (m_legend_form)
     m_legend_form->m_cb_display_hidden_words->setChecked(m_cb_display_hidden_words->isChecked());
   RefreshWordLists();
+  OnSearchWordsClick();
   if (!loading_settings_) SaveSettings();
 }
 
@@ -393,6 +394,7 @@ void TMainForm::OnSoundSource2Exit() {
 
 void TMainForm::OnSoundCheckClick() {
   if (loading_settings_) return;
+  LearnWordsAboveOnlyFollowsSoundBoxes();
   ApplySoundDirectories(CurrentSoundRequests());
   SaveSettings();
 }
@@ -405,10 +407,30 @@ std::vector<std::string> TMainForm::CurrentSoundRequests() const {
                                 JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds"));
 }
 
+void TMainForm::SetSoundDisk(std::unique_ptr<SoundDirectoryScanner::Disk> disk) {
+  sound_disk_ = std::move(disk);
+}
+
 void TMainForm::ApplySoundDirectories(const std::vector<std::string>& requests) {
-  bool first = !sound_detection_done_;
+  if (!sound_scanner_) {
+    // The result comes back on the scanner's thread: queue it to this one.
+    sound_scanner_ = std::make_unique<SoundDirectoryScanner>(
+        [this](SoundDirectoryList list) {
+          QMetaObject::invokeMethod(
+              this, [this, list = std::move(list)] { SoundDirectoriesBuilt(list); }, Qt::QueuedConnection);
+        },
+        std::move(sound_disk_));
+  }
+  SoundDirectoryScanner::ScanRequest request;
+  request.requests = requests;
+  request.exe_dir = m_exe_directory;
+  request.first_detection = !sound_detection_done_;
   sound_detection_done_ = true;
-  SoundDirectoryList list = BuildSoundDirectories(requests, m_exe_directory, first, DefaultMountPoints());
+  sound_scanner_->Request(std::move(request));
+}
+
+void TMainForm::SoundDirectoriesBuilt(const SoundDirectoryList& list) {
+  if (destroyed_) return;
   bool field_changed = false;
   if (!list.found.basic.empty() && m_ed_sec_sound_dir_1->text().isEmpty()) {
     m_ed_sec_sound_dir_1->setText(Q(list.found.basic));
@@ -420,21 +442,17 @@ void TMainForm::ApplySoundDirectories(const std::vector<std::string>& requests) 
     m_cb_sound_2->setChecked(true);
     field_changed = true;
   }
-  // The same list again (every activation reloads the settings): nothing to hand over.
-  bool same = list.directories == handed_directories_ && list.known_sounds == handed_sounds_;
-  if (!same) {
-    handed_directories_ = list.directories;
-    handed_sounds_ = list.known_sounds;
-    bool check = m_word_list_file == "All";
-    for (TWordsListBox* box : AllWordLists()) {
-      box->SetSoundsDirectories(list.directories);
-      box->SetWordsList(list.known_sounds);
-      bool similar = box == m_lb_similar_vwords || box == m_lb_similar_cwords;
-      box->CheckFileExist(check && !similar);
-    }
-    if (!first) RefreshWordLists();
+  bool check = m_word_list_file == "All";
+  for (TWordsListBox* box : AllWordLists()) {
+    box->SetSoundsDirectories(list.directories);
+    box->SetWordsList(list.known_sounds);
+    bool similar = box == m_lb_similar_vwords || box == m_lb_similar_cwords;
+    box->CheckFileExist(check && !similar);
   }
+  if (sounds_handed_) RefreshWordLists();  // the start-up's lists are not listed again
+  sounds_handed_ = true;
   if (field_changed) {
+    // A directory found on a disc is saved at once, even in the middle of a load.
     bool was_loading = loading_settings_;
     loading_settings_ = false;
     SaveSettings();
@@ -450,6 +468,7 @@ void TMainForm::m_ed_word_maxminChange() {
     if (HasRole(box, kReloadOnWordLength) && !box->GetLastIdxFile().empty())
       box->ListWords(box->GetLastIdxFile(), box->GetCurrentFormat(), false, box->GetGrouped());
   }
+  if (selected_letter_) FillListInBackground(m_lb_alphabet, S(selected_letter_->Caption()), "", false, true);
 }
 
 }  // namespace sonorith

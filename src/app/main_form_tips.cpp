@@ -7,7 +7,6 @@
 #include "app/color_button.h"
 #include "app/legend_form.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/xi_panel.h"
 #include "audio/audio_device.h"
 #include "content/content_tables.h"
@@ -17,6 +16,7 @@
 #include "content/sound_resolver.h"
 #include "content/tip_markup.h"
 #include "content/tip_render.h"
+#include "ui/message_dialog.h"
 #include "wordlists/words_list_box.h"
 
 #include <QComboBox>

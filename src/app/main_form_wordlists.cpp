@@ -9,8 +9,8 @@
 #include "app/legend_form.h"
 #include "app/main_form.h"
 #include "app/main_form_observer.h"
-#include "app/message_dialog.h"
 #include "audio/audio_device.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
 
@@ -77,6 +77,7 @@ void TMainForm::ConnectWordLists() {
     if (word.empty()) return;
     current_word_ = word;
     m_pl_current_word->setText(Q(word));
+    UpdateLearningStatus();
   });
   main_observer_->SetReloadLearnerLists([this] { RefreshLearningLists(); });
   for (TWordsListBox* list : lists) list->Attach(main_observer_.get());
@@ -119,17 +120,6 @@ void TMainForm::ApplyListColours() {
                                                  {7, m_btn_schwa_letters},  {8, m_btn_hidden_color}};
   for (TWordsListBox* list : lists)
     for (const auto& [slot, button] : slots) list->SetColor(slot, button->WinColor());
-}
-
-// A click in the learner's lists (learning list, review list, search results):
-// the word is played unless muted and becomes the current word.
-void TMainForm::LearnerListClick(TWordsListBox* list) {
-  if (list->GetPlayType() != 1) list->StopPlayingWords();
-  last_list_ = list;
-  std::string entry = list->SelectedText();
-  if (entry.empty()) return;
-  if (!m_cb_mute_sounds->isChecked()) list->PlayWord(entry, true);
-  list->SetCurrentPlayedWord(entry);
 }
 
 void TMainForm::m_sb_stop_playing_soundsClick() {

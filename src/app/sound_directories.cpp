@@ -59,8 +59,9 @@ SoundDiscs FindSoundDiscs(const std::vector<std::string>& mount_points) {
   return found;
 }
 
-SoundDirectoryList BuildSoundDirectories(const std::vector<std::string>& requests, const std::string& exe_dir,
-                                         bool first_detection, const std::vector<std::string>& mount_points) {
+SoundDirectoryList ResolveSoundDirectories(const std::vector<std::string>& requests,
+                                           const std::string& exe_dir, bool first_detection,
+                                           const std::function<std::vector<std::string>()>& mount_points) {
   SoundDirectoryList list;
   for (const auto& request : requests) {
     if (EndsWith(request, "-false") || !DirectoryExists(request)) continue;
@@ -69,7 +70,7 @@ SoundDirectoryList BuildSoundDirectories(const std::vector<std::string>& request
     list.directories.push_back(dir);
   }
   if (list.directories.empty() && first_detection) {
-    list.found = FindSoundDiscs(mount_points);
+    list.found = FindSoundDiscs(mount_points());
     if (!list.found.basic.empty()) list.directories.push_back(list.found.basic);
     if (!list.found.advanced.empty()) list.directories.push_back(list.found.advanced);
   }
@@ -77,7 +78,13 @@ SoundDirectoryList BuildSoundDirectories(const std::vector<std::string>& request
   std::string samples = FindFileNoCase(sounds, "Samples");
   list.directories.push_back(samples.empty() ? JoinPath(sounds, "Samples") : samples);
   list.directories.push_back(sounds);
+  return list;
+}
 
+SoundDirectoryList BuildSoundDirectories(const std::vector<std::string>& requests, const std::string& exe_dir,
+                                         bool first_detection, const std::vector<std::string>& mount_points) {
+  SoundDirectoryList list =
+      ResolveSoundDirectories(requests, exe_dir, first_detection, [&mount_points] { return mount_points; });
   for (const auto& dir : list.directories)
     for (auto& name : ListFiles(dir, "*.wav")) list.known_sounds.push_back(std::move(name));
   std::sort(list.known_sounds.begin(), list.known_sounds.end());

@@ -1,6 +1,7 @@
 #pragma once
 // The ordered sound directories every word list searches, and the list of sound
 // files they hold, built from the Settings page's sound directory choices.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,15 @@ struct SoundDirectoryList {
   SoundDiscs found;                       // discs found for the empty fields (write them back)
 };
 
-// Requests ending in "-false" and directories that do not exist are skipped. Only
-// when no request gave a directory and this is the first detection after start-up
-// are sound discs looked for. The installation's Sounds/Samples and Sounds close the list.
+// The directories alone, without listing them (known_sounds stays empty). Requests
+// ending in "-false" and directories that do not exist are skipped. Only when no
+// request gave a directory and this is the first detection after start-up are sound
+// discs looked for (and only then are the mount points asked for). The installation's
+// Sounds/Samples and Sounds close the list.
+SoundDirectoryList ResolveSoundDirectories(const std::vector<std::string>& requests,
+                                           const std::string& exe_dir, bool first_detection,
+                                           const std::function<std::vector<std::string>()>& mount_points);
+// The same, with every directory listed.
 SoundDirectoryList BuildSoundDirectories(const std::vector<std::string>& requests, const std::string& exe_dir,
                                          bool first_detection, const std::vector<std::string>& mount_points);
 

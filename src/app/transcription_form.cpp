@@ -10,10 +10,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/message_dialog.h"
 #include "app/transcription_map.h"
 #include "audio/lesson_sounds.h"
 #include "content/sound_inventory.h"
+#include "ui/message_dialog.h"
 #include "utils/conversion.h"
 
 namespace sonorith {

@@ -9,6 +9,9 @@ class SilentDevice : public AudioDevice {
  public:
   bool PlaySound(const std::string&) override { return true; }
   bool SndPlaySound(const std::string&, bool) override { return true; }
+  bool SndPlaySoundIf(const std::string&, PlayGate& gate) override {
+    return gate.Admit([] {});
+  }
   void StopSound() override {}
   int SendString(const std::string&) override { return 0; }
 };

@@ -15,8 +15,8 @@ bool MixingAudioDevice::SndPlaySound(const std::string& path, bool async) {
     StopSound();
     return true;
   }
-  std::unique_ptr<SoundStream> stream;
-  if (SoundStream::Open(path, 0, -1, &stream) != kAudioOk) {
+  std::unique_ptr<SoundStream> stream = OpenPrepared(path);
+  if (!stream) {
     StopSound();  // a new sound replaces the old one even when it cannot be played
     return false;
   }
@@ -24,6 +24,28 @@ bool MixingAudioDevice::SndPlaySound(const std::string& path, bool async) {
   if (start_hook_) start_hook_();
   if (!async) engine_.WaitForEnd(ticket);
   return true;
+}
+
+bool MixingAudioDevice::SndPlaySoundIf(const std::string& path, PlayGate& gate) {
+  std::unique_ptr<SoundStream> stream = path.empty() ? nullptr : OpenPrepared(path);
+  PlaybackEngine::Ticket ticket = 0;
+  const bool admitted = gate.Admit([&] {
+    if (stream)
+      ticket = engine_.Start(PlaybackEngine::kSystemChannel, std::move(stream));
+    else
+      StopSound();  // as an unplayable file does in SndPlaySound
+  });
+  if (!admitted || ticket == 0) return false;
+  if (start_hook_) start_hook_();
+  engine_.WaitForEnd(ticket);
+  return true;
+}
+
+std::unique_ptr<SoundStream> MixingAudioDevice::OpenPrepared(const std::string& path) {
+  std::unique_ptr<SoundStream> stream;
+  if (SoundStream::Open(path, 0, -1, &stream) != kAudioOk) return nullptr;
+  engine_.Prepare(*stream);
+  return stream;
 }
 
 void MixingAudioDevice::StopSound() { engine_.Stop(PlaybackEngine::kSystemChannel); }
@@ -47,6 +69,7 @@ int MixingAudioDevice::SegmentPlayer::Play(int64_t from, int64_t to) {
     engine_.Stop(PlaybackEngine::kSegmentChannel);
     return error;
   }
+  engine_.Prepare(*stream);
   engine_.Start(PlaybackEngine::kSegmentChannel, std::move(stream));
   if (hook_) hook_();
   return kAudioOk;

@@ -4,6 +4,7 @@
 // PlaybackEngine. The UI layer feeds the engine to the sound card; tests render it
 // by hand.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "audio/audio_device.h"
@@ -21,6 +22,9 @@ class MixingAudioDevice : public AudioDevice {
   // returns when the sound has been heard to its end, or was cut off by another.
   bool PlaySound(const std::string& path) override;
   bool SndPlaySound(const std::string& path, bool async) override;
+  // The file is opened and readied before the gate is asked, so the gate's lock is held
+  // only while the sound is handed to the mixer.
+  bool SndPlaySoundIf(const std::string& path, PlayGate& gate) override;
   void StopSound() override;
   // The "current_play" commands (play_commands.h).
   int SendString(const std::string& command) override;
@@ -42,6 +46,9 @@ class MixingAudioDevice : public AudioDevice {
     const std::function<void()>& hook_;
     std::string path_;
   };
+
+  // The file opened and readied for the output, or nullptr when it cannot be played.
+  std::unique_ptr<SoundStream> OpenPrepared(const std::string& path);
 
   PlaybackEngine& engine_;
   std::function<void()> start_hook_;

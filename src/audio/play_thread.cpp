@@ -1,24 +1,11 @@
 #include "audio/play_thread.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "audio/audio_device.h"
 #include "utils/sleeper.h"
+#include "utils/thread_priority.h"
 
 namespace sonorith {
 namespace {
-
-// One step below normal priority for the calling thread only (on Linux a thread id
-// given to setpriority names a single thread). Failing is harmless.
-void LowerThisThreadPriority() {
-  const id_t tid = static_cast<id_t>(::gettid());
-  errno = 0;
-  int nice = ::getpriority(PRIO_PROCESS, tid);
-  if (errno == 0 && nice < 19) ::setpriority(PRIO_PROCESS, tid, nice + 1);
-}
 
 std::string PlayCommand(int32_t from) { return "play current_play from " + std::to_string(from); }
 std::string PlayCommand(int32_t from, int32_t to) {
@@ -51,9 +38,16 @@ void TPlayThread::SetPositions(int32_t start_position, int32_t first_break, int3
 }
 
 void TPlayThread::Stop() {
-  stop_.store(1);
-  // Wait out a send in progress: afterwards the run sees the flag before any send.
-  std::lock_guard<std::mutex> lock(send_mutex_);
+  {
+    // Taken after a send in progress: afterwards the run sees the flag before any send.
+    std::lock_guard<std::mutex> lock(send_mutex_);
+    stop_.store(1);
+  }
+  wake_.notify_all();  // ends the pause in progress
+}
+
+void TPlayThread::Pause() {
+  Sleep().SleepSeconds(break_delay_, StopCondition{send_mutex_, wake_, [this] { return StopRequested(); }});
 }
 
 bool TPlayThread::Send(const std::string& command, int* result) {
@@ -69,7 +63,7 @@ void TPlayThread::Start() {
   std::lock_guard<std::mutex> lock(thread_mutex_);
   if (thread_.joinable()) return;
   thread_ = std::thread([self] {
-    LowerThisThreadPriority();
+    LowerCurrentThreadPriority();
     self->Execute();
   });
 }
@@ -80,12 +74,10 @@ void TPlayThread::Execute() {
       Send("open \"" + file_name_ + "\" type waveaudio alias current_play", &opened) &&
       Send("set current_play time format samples") && opened == 0) {
     // Each part plays while the pause runs; the next "play" cuts off whatever is left.
-    if (!StopRequested() && first_break_ != 0 && Send(PlayCommand(0, first_break_)))
-      Sleep().SleepSeconds(break_delay_);
+    if (!StopRequested() && first_break_ != 0 && Send(PlayCommand(0, first_break_))) Pause();
     if (!StopRequested() && first_break_ != second_break_ && Send(PlayCommand(first_break_, second_break_)))
-      Sleep().SleepSeconds(break_delay_);
-    if (second_break_ != 0 && !StopRequested() && Send(PlayCommand(second_break_)))
-      Sleep().SleepSeconds(break_delay_);
+      Pause();
+    if (second_break_ != 0 && !StopRequested() && Send(PlayCommand(second_break_))) Pause();
     if (!StopRequested() && total_length_ != first_break_) Send(PlayCommand(0));
   }
   // The device stays open; the next run's "close current_play" releases it.
@@ -97,25 +89,16 @@ void TPlayThread::Join() {
   if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
 }
 
-void TPlayThread::Detach() {
-  std::lock_guard<std::mutex> lock(thread_mutex_);
-  if (thread_.joinable()) thread_.detach();
-}
-
 PlayThreadOwner::~PlayThreadOwner() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (current_) {
-    current_->Stop();
-    halted_.push_back(std::move(current_));
+  std::vector<std::shared_ptr<TPlayThread>> all;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    all = std::move(halted_);
+    if (current_) all.push_back(std::move(current_));
   }
-  // A halted thread only finishes its pause and touches nothing but its own object,
-  // which it keeps alive: no need to hold up the caller (the program's close) for it.
-  for (auto& t : halted_) {
-    if (t->Finished())
-      t->Join();
-    else
-      t->Detach();
-  }
+  // A stop ends a pause at once, so waiting for the threads costs at most a command.
+  for (auto& t : all) t->Stop();
+  for (auto& t : all) t->Join();
 }
 
 void PlayThreadOwner::ReapLocked() {

@@ -2,8 +2,10 @@
 // Segmented playback of one sound file for the Sound Diagrams page: up to three
 // parts bounded by two break positions (in samples), each followed by a pause of
 // the break delay, then the whole word. Commands go to the shared "current_play"
-// device through Audio().SendString; pauses through Sleep().SleepSeconds.
+// device through Audio().SendString; pauses through Sleep().SleepSeconds, which Stop
+// cuts short.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -24,7 +26,7 @@ class TPlayThread : public std::enable_shared_from_this<TPlayThread> {
   void SetFileName(const std::string& path);
   void SetPositions(int32_t start_position, int32_t first_break, int32_t second_break, int32_t total_length);
   // Asks the thread to end early. Once Stop returns the thread sends no command any
-  // more (it may still finish the pause it is in).
+  // more, and the pause it is in ends at once.
   void Stop();
 
   // Starts the run on a thread of its own, at a priority below normal. The thread keeps
@@ -36,8 +38,6 @@ class TPlayThread : public std::enable_shared_from_this<TPlayThread> {
   bool Stopped() const { return stop_.load() != 0; }
   // Waits for the thread to end (a no-op when it was never started or already joined).
   void Join();
-  // Lets the thread finish on its own.
-  void Detach();
 
   int32_t start_position() const { return start_position_; }
   int32_t first_break() const { return first_break_; }
@@ -51,6 +51,8 @@ class TPlayThread : public std::enable_shared_from_this<TPlayThread> {
   // step under send_mutex_, so nothing is sent after Stop has returned.
   bool Send(const std::string& command, int* result = nullptr);
   bool StopRequested() const { return stop_.load() != 0; }
+  // The break delay, ended early by Stop.
+  void Pause();
 
   int32_t start_position_ = 0;  // stored, not used by the run
   int32_t first_break_ = 0;     // end of part 1, in samples
@@ -60,19 +62,20 @@ class TPlayThread : public std::enable_shared_from_this<TPlayThread> {
   int32_t break_delay_ = 1;  // pause after each part, in whole seconds
   std::string file_name_;
 
-  std::mutex send_mutex_;
+  std::mutex send_mutex_;         // a stop and a command never overlap
+  std::condition_variable wake_;  // ends the pause at a stop
   std::atomic<bool> finished_{false};
   std::mutex thread_mutex_;  // guards thread_ (Join may come from several threads)
   std::thread thread_;
 };
 
 // Owns the current segmented playback: starting a new one halts the old one first,
-// so two never run side by side. Halted threads that are still in a pause are kept
-// until they end (they send nothing more) and reaped later.
+// so two never run side by side. Halted threads are kept until they have ended (they
+// send nothing more) and reaped later.
 class PlayThreadOwner {
  public:
   PlayThreadOwner() = default;
-  // Stops the current thread. Threads still pausing are left to end by themselves.
+  // Stops every thread and waits for them (a stop ends their pauses at once).
   ~PlayThreadOwner();
   PlayThreadOwner(const PlayThreadOwner&) = delete;
   PlayThreadOwner& operator=(const PlayThreadOwner&) = delete;

@@ -41,17 +41,26 @@ void PlaybackEngine::SweepLocked(Clock::time_point now) {
   }
 }
 
+void PlaybackEngine::Prepare(SoundStream& stream) const {
+  const OutputFormat format = this->format();
+  if (!stream.IsPreparedFor(format)) stream.SetOutputFormat(format);
+}
+
 PlaybackEngine::Ticket PlaybackEngine::Start(Channel channel, std::unique_ptr<SoundStream> stream) {
   std::vector<std::unique_ptr<SoundStream>> dispose;
-  OutputFormat format = this->format();
-  if (stream) stream->SetOutputFormat(format);  // seeks the file: done outside the lock
-  std::lock_guard<std::mutex> lock(mutex_);
+  if (stream) Prepare(*stream);
+  std::unique_lock<std::mutex> lock(mutex_);
+  // The output changed its format meanwhile (rare): prepare again, without the lock.
+  while (stream && !stream->IsPreparedFor(format_) && !shutdown_) {
+    lock.unlock();
+    Prepare(*stream);
+    lock.lock();
+  }
   CutLocked(channel, &dispose);
   if (shutdown_ || !stream) {
     changed_.notify_all();
     return 0;
   }
-  if (format_ != format) stream->SetOutputFormat(format_);  // the output changed meanwhile
   const auto now = Clock::now();
   SweepLocked(now);
   Ticket ticket = ++next_ticket_;
@@ -128,6 +137,7 @@ OutputFormat PlaybackEngine::format() const {
 
 void PlaybackEngine::AttachOutput(const OutputFormat& format) {
   DetachOutput();
+  std::lock_guard<std::mutex> render_lock(render_mutex_);
   std::lock_guard<std::mutex> lock(mutex_);
   format_ = format;
   written_ = heard_ = 0;
@@ -137,6 +147,7 @@ void PlaybackEngine::AttachOutput(const OutputFormat& format) {
 
 void PlaybackEngine::DetachOutput() {
   std::vector<std::unique_ptr<SoundStream>> dispose;
+  std::lock_guard<std::mutex> render_lock(render_mutex_);
   std::lock_guard<std::mutex> lock(mutex_);
   if (!has_output_) return;
   has_output_ = false;
@@ -167,24 +178,51 @@ bool PlaybackEngine::HasOutput() const {
 void PlaybackEngine::Render(float* out, int64_t frames) {
   if (frames <= 0) return;
   std::vector<std::unique_ptr<SoundStream>> dispose;
+  std::lock_guard<std::mutex> render_lock(render_mutex_);
+  // Take the playing sounds out of their voices and decode them without the lock: a
+  // Start, Stop or IsPlaying meanwhile never waits for the disc.
+  std::array<Voice, kChannelCount> taken;
+  int channels = 0;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    channels = format_.channels;
+    for (int c = 0; c < kChannelCount; ++c) {
+      if (!voices_[c].stream) continue;
+      taken[c].ticket = voices_[c].ticket;
+      taken[c].stream = std::move(voices_[c].stream);
+    }
+  }
+  std::array<int64_t, kChannelCount> got{};
+  for (int c = 0; c < kChannelCount; ++c) {
+    if (!taken[c].stream) continue;
+    scratch_[c].assign(static_cast<size_t>(frames * channels), 0.0f);
+    got[c] = taken[c].stream->Render(scratch_[c].data(), frames);
+  }
+
   std::lock_guard<std::mutex> lock(mutex_);
-  const int channels = format_.channels;
   std::fill(out, out + frames * channels, 0.0f);
-  scratch_.resize(static_cast<size_t>(frames * channels));
   bool ended = false;
-  for (auto& voice : voices_) {
-    if (!voice.stream) continue;
-    int64_t got = voice.stream->Render(scratch_.data(), frames);
-    for (int64_t i = 0; i < got * channels; ++i) out[i] += scratch_[static_cast<size_t>(i)];
-    if (got < frames) {
+  for (int c = 0; c < kChannelCount; ++c) {
+    Voice& sound = taken[c];
+    if (!sound.stream) continue;
+    Voice& voice = voices_[c];
+    if (voice.ticket != sound.ticket) {
+      // Cut off or replaced while it was being decoded: it ended before these frames.
+      dispose.push_back(std::move(sound.stream));
+      continue;
+    }
+    for (int64_t i = 0; i < got[c] * channels; ++i) out[i] += scratch_[c][static_cast<size_t>(i)];
+    if (got[c] < frames) {
       auto it = records_.find(voice.ticket);
       if (it != records_.end()) {
         it->second.active = false;
-        it->second.end_frame = written_ + got;
+        it->second.end_frame = written_ + got[c];
       }
-      dispose.push_back(std::move(voice.stream));
+      dispose.push_back(std::move(sound.stream));
       voice.ticket = 0;
       ended = true;
+    } else {
+      voice.stream = std::move(sound.stream);
     }
   }
   written_ += frames;

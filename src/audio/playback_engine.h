@@ -7,8 +7,9 @@
 // really ended rather than when it was handed to the sound server.
 //
 // Thread safety: every member may be called from any thread; one mutex guards the
-// state. Files are opened by the caller before Start, so a slow or bad file never
-// holds the lock the output thread needs.
+// state and is only ever held briefly. Files are opened and prepared by the caller
+// before Start, and Render reads and converts the playing sounds without it, so a slow
+// disc never holds up a caller (a click on the GUI thread) or the output.
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -38,8 +39,11 @@ class PlaybackEngine {
   PlaybackEngine& operator=(const PlaybackEngine&) = delete;
 
   // --- callers -----------------------------------------------------------------
+  // Readies the stream for the output's format (seeks the file: call without locks).
+  void Prepare(SoundStream& stream) const;
   // Plays the stream on the channel, cutting off what plays there. Without an output
   // the sound "plays" silently for its length. Returns its ticket (0 after Shutdown).
+  // Quick when the stream was prepared: it touches no file under the lock.
   Ticket Start(Channel channel, std::unique_ptr<SoundStream> stream);
   // Cuts off the channel's sound.
   void Stop(Channel channel);
@@ -59,7 +63,7 @@ class PlaybackEngine {
   void DetachOutput();
   bool HasOutput() const;
   // Mixes frames frames into out (format().channels interleaved), silence where
-  // nothing plays; values are not clipped.
+  // nothing plays; values are not clipped. One output renders at a time.
   void Render(float* out, int64_t frames);
   // Frames of the output stream the listener has heard so far.
   void SetHeardFrames(int64_t frames);
@@ -82,6 +86,9 @@ class PlaybackEngine {
   Clock::duration FramesToDuration(int64_t frames) const;
   void SweepLocked(Clock::time_point now);
 
+  // Render, AttachOutput and DetachOutput (the output's thread) hold this one while they
+  // run, so a sound taken out of its voice to be rendered is never looked at meanwhile.
+  std::mutex render_mutex_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   OutputFormat format_;
@@ -93,7 +100,7 @@ class PlaybackEngine {
   std::array<Voice, kChannelCount> voices_;
   std::array<Ticket, kChannelCount> last_ticket_{};
   std::map<Ticket, Record> records_;
-  std::vector<float> scratch_;
+  std::array<std::vector<float>, kChannelCount> scratch_;  // each voice's frames (render_mutex_)
 };
 
 }  // namespace sonorith

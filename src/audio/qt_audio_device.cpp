@@ -31,12 +31,13 @@ QtAudioDevice::QtAudioDevice(QObject* parent) : QObject(parent), mixing_(engine_
   QMetaObject::invokeMethod(output_, &QtAudioOutput::RaiseThreadPriority, Qt::QueuedConnection);
 
   retry_.setInterval(kRetryMs);
-  connect(&retry_, &QTimer::timeout, this, &QtAudioDevice::TryOpen);
+  connect(&retry_, &QTimer::timeout, this, &QtAudioDevice::OpenDefaultOutput);
+  connect(output_, &QtAudioOutput::Opened, this, &QtAudioDevice::OnOpened, Qt::QueuedConnection);
   connect(
       output_, &QtAudioOutput::Lost, this, [this] { retry_.start(); }, Qt::QueuedConnection);
   auto* devices = new QMediaDevices(this);
-  connect(devices, &QMediaDevices::audioOutputsChanged, this, &QtAudioDevice::TryOpen);
-  TryOpen();
+  connect(devices, &QMediaDevices::audioOutputsChanged, this, &QtAudioDevice::OpenDefaultOutput);
+  OpenDefaultOutput();
 }
 
 QtAudioDevice::~QtAudioDevice() {
@@ -52,16 +53,24 @@ QtAudioDevice::~QtAudioDevice() {
 }
 
 // Runs on the GUI thread: the device list belongs to it.
-void QtAudioDevice::TryOpen() {
+void QtAudioDevice::OpenDefaultOutput() {
+  if (opening_) return;  // its answer comes to OnOpened
   if (output_->IsLive()) {
     retry_.stop();
     return;
   }
   QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (!device.isNull())
-    QMetaObject::invokeMethod(
-        output_, [this, device] { output_->Open(device); }, Qt::BlockingQueuedConnection);
-  if (output_->IsLive())
+  if (device.isNull()) {
+    if (!retry_.isActive()) retry_.start();
+    return;
+  }
+  opening_ = true;
+  output_->RequestOpen(device);
+}
+
+void QtAudioDevice::OnOpened(bool live) {
+  opening_ = false;
+  if (live)
     retry_.stop();
   else if (!retry_.isActive())
     retry_.start();
@@ -71,10 +80,7 @@ bool QtAudioDevice::HasOutput() const { return output_->IsLive(); }
 
 bool QtAudioDevice::IsOutputSuspended() const { return output_->IsSuspended(); }
 
-void QtAudioDevice::SetIdleSuspendMs(int ms) {
-  QMetaObject::invokeMethod(
-      output_, [this, ms] { output_->SetIdleSuspendMs(ms); }, Qt::BlockingQueuedConnection);
-}
+void QtAudioDevice::SetIdleSuspendMs(int ms) { output_->RequestIdleSuspendMs(ms); }
 
 void QtAudioDevice::WakeOutput() {
   if (output_->IsResting()) QMetaObject::invokeMethod(output_, &QtAudioOutput::Wake, Qt::QueuedConnection);
@@ -85,6 +91,11 @@ bool QtAudioDevice::PlaySound(const std::string& path) { return SndPlaySound(pat
 bool QtAudioDevice::SndPlaySound(const std::string& path, bool async) {
   CallScope scope(calls_);
   return mixing_.SndPlaySound(path, async);
+}
+
+bool QtAudioDevice::SndPlaySoundIf(const std::string& path, PlayGate& gate) {
+  CallScope scope(calls_);
+  return mixing_.SndPlaySoundIf(path, gate);
 }
 
 void QtAudioDevice::StopSound() {

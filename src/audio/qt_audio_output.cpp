@@ -3,11 +3,10 @@
 #include <QAudioSink>
 #include <QIODevice>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include "utils/thread_priority.h"
 
 namespace sonorith {
 
@@ -23,11 +22,7 @@ QtAudioOutput::QtAudioOutput(PlaybackEngine& engine)
 
 QtAudioOutput::~QtAudioOutput() { Close(); }
 
-void QtAudioOutput::RaiseThreadPriority() {
-  // A few nice steps above normal keep the feeding on time on a busy machine; without
-  // the privilege the call fails and the thread simply stays at normal priority.
-  ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -10);
-}
+void QtAudioOutput::RaiseThreadPriority() { RaiseCurrentThreadPriority(); }
 
 QAudioFormat QtAudioOutput::ChooseFormat(const QAudioDevice& device) {
   QAudioFormat preferred = device.preferredFormat();
@@ -40,7 +35,36 @@ QAudioFormat QtAudioOutput::ChooseFormat(const QAudioDevice& device) {
   return format;
 }
 
+void QtAudioOutput::RequestOpen(const QAudioDevice& device) {
+  {
+    std::lock_guard<std::mutex> lock(request_mutex_);
+    requested_device_ = device;
+  }
+  QMetaObject::invokeMethod(this, &QtAudioOutput::OpenRequested, Qt::QueuedConnection);
+}
+
+void QtAudioOutput::OpenRequested() {
+  QAudioDevice device;
+  {
+    std::lock_guard<std::mutex> lock(request_mutex_);
+    device = requested_device_;
+  }
+  Open(device);
+}
+
+void QtAudioOutput::RequestIdleSuspendMs(int ms) {
+  requested_idle_ms_.store(ms);
+  QMetaObject::invokeMethod(this, &QtAudioOutput::IdleSuspendRequested, Qt::QueuedConnection);
+}
+
+void QtAudioOutput::IdleSuspendRequested() { SetIdleSuspendMs(requested_idle_ms_.load()); }
+
 void QtAudioOutput::Open(const QAudioDevice& device) {
+  OpenStream(device);
+  Q_EMIT Opened(live_.load());
+}
+
+void QtAudioOutput::OpenStream(const QAudioDevice& device) {
   Close();
   if (device.isNull()) return;
   format_ = ChooseFormat(device);

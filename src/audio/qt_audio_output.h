@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "audio/playback_engine.h"
@@ -34,6 +35,10 @@ class QtAudioOutput : public QObject {
   explicit QtAudioOutput(PlaybackEngine& engine);
   ~QtAudioOutput() override;
 
+  // Thread-safe: asks the audio thread to Open the device, and returns at once.
+  void RequestOpen(const QAudioDevice& device);
+  // Thread-safe: asks the audio thread for SetIdleSuspendMs, and returns at once.
+  void RequestIdleSuspendMs(int ms);
   // Thread-safe: whether a live stream is open, and whether it waits for Wake.
   bool IsLive() const { return live_.load(); }
   bool IsResting() const { return resting_.load(); }
@@ -41,6 +46,7 @@ class QtAudioOutput : public QObject {
 
  public Q_SLOTS:
   // Opens a stream on the device (closing any open one); a null device means none.
+  // Emits Opened either way.
   void Open(const QAudioDevice& device);
   void Close();
   // Starts feeding a resting stream (resuming it if suspended) at once.
@@ -51,10 +57,17 @@ class QtAudioOutput : public QObject {
   void RaiseThreadPriority();
 
  Q_SIGNALS:
+  // Open has finished: live tells whether a stream is open now.
+  void Opened(bool live);
   // The stream failed (the sound server went away); the owner may try another device.
   void Lost();
 
  private:
+  // The requests above, on the audio thread: what they carry is handed over under
+  // request_mutex_ (not in a queued call's captures).
+  void OpenRequested();
+  void IdleSuspendRequested();
+  void OpenStream(const QAudioDevice& device);
   void Feed();
   bool Busy() const;
   void Rest();
@@ -73,6 +86,9 @@ class QtAudioOutput : public QObject {
   std::atomic<bool> live_{false};
   std::atomic<bool> resting_{false};  // not fed until Wake
   std::atomic<bool> suspended_{false};
+  std::mutex request_mutex_;
+  QAudioDevice requested_device_;  // request_mutex_
+  std::atomic<int> requested_idle_ms_{kIdleSuspendMs};
 };
 
 }  // namespace sonorith

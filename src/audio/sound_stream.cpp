@@ -27,6 +27,7 @@ void SoundStream::SetOutputFormat(const OutputFormat& format) {
   bool ok = reader_->Seek(from_);
   int64_t frames = ok ? to_ - from_ : 0;
   WavReader* reader = reader_.get();
+  prepared_for_ = format;
   converter_ =
       std::make_unique<SampleConverter>(info.rate, info.channels, format.rate, format.channels, frames,
                                         [reader](float* out, int64_t n) { return reader->Read(out, n); });

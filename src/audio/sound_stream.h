@@ -25,22 +25,30 @@ class SoundStream {
   static int Open(const std::string& path, int64_t from, int64_t to, std::unique_ptr<SoundStream>* stream);
   // Plays all of an already opened file from its current position.
   explicit SoundStream(std::unique_ptr<WavReader> reader, int64_t from = 0, int64_t to = -1);
+  virtual ~SoundStream() = default;
+  SoundStream(const SoundStream&) = delete;
+  SoundStream& operator=(const SoundStream&) = delete;
 
   const WavInfo& source_info() const { return reader_->info(); }
   int64_t source_frames() const { return to_ - from_; }
 
-  // Chooses the output format; must precede Render. Restarts the conversion.
+  // Chooses the output format; must precede Render. Restarts the conversion (and so
+  // seeks the file).
   void SetOutputFormat(const OutputFormat& format);
+  // Whether SetOutputFormat chose this format last.
+  bool IsPreparedFor(const OutputFormat& format) const { return converter_ && prepared_for_ == format; }
   // Output frames the whole range becomes.
   int64_t output_frames() const { return converter_ ? converter_->output_frames() : 0; }
   int64_t rendered_frames() const { return converter_ ? converter_->produced() : 0; }
   // Writes up to frames output frames (interleaved floats); fewer only at the end.
-  int64_t Render(float* out, int64_t frames);
+  // Reads and converts the file: the mixer calls it without holding its lock.
+  virtual int64_t Render(float* out, int64_t frames);
 
  private:
   std::unique_ptr<WavReader> reader_;
   int64_t from_ = 0, to_ = 0;
   std::unique_ptr<SampleConverter> converter_;
+  OutputFormat prepared_for_;
 };
 
 }  // namespace sonorith

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/message_dialog.h"
+#include "ui/qt_text.h"
 #include "media/media_console.h"
 #include "media/media_time.h"
 #include "media/video_picture.h"

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/message_dialog.h"
+#include "ui/qt_text.h"
 #include "media/media_positions.h"
 
 namespace sonorith {

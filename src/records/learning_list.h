@@ -2,6 +2,7 @@
 // The learner's learning list: word recordings copied into the user's Sounds
 // folder, whose file dates drive the review schedule.
 #include <string>
+#include <vector>
 
 namespace sonorith {
 
@@ -12,6 +13,11 @@ struct SoundSearch {
   std::string learning_dir;   // <installation>/<user>/Sounds
 };
 
+// True when name can only name a file directly inside the learning folder: not
+// empty, no "/", "\" or "..", no NUL. Every other name is refused, so that no
+// list item or typed word can reach a file outside the folder.
+bool IsSafeLearningName(const std::string& name);
+
 // The first existing file for name (word + ".wav") in: sound directory 1, sound
 // directory 2, Sounds/Samples, Sounds, the learning folder; empty when none.
 std::string FindWordSoundFile(const std::string& name, const SoundSearch& where);
@@ -20,5 +26,20 @@ std::string FindWordSoundFile(const std::string& name, const SoundSearch& where)
 // and dates it now, which restarts its review schedule. False when no recording
 // exists or the copy cannot be written.
 bool AddWordFileToLearningList(const std::string& name, const SoundSearch& where);
+// Adds each name in turn; returns how many were added.
+int AddWordFilesToLearningList(const std::vector<std::string>& names, const SoundSearch& where);
+
+// Deletes the word's file (name = word + ".wav", found ignoring case) from the
+// learning folder. False when the name is refused or there was nothing to delete.
+bool RemoveWordFromLearningList(const std::string& name, const std::string& learning_dir);
+
+// Where the current word stands, for the status label and the add/remove buttons.
+enum class LearningStatus {
+  kInList,       // "is in the learning list": the remove buttons apply
+  kNotInList,    // "is not in the learning list": the add buttons apply
+  kNoSoundFile,  // "the sound file is not found": neither
+};
+LearningStatus GetLearningStatus(const std::string& word, const SoundSearch& where);
+const char* LearningStatusText(LearningStatus status);
 
 }  // namespace sonorith

@@ -1,6 +1,7 @@
 #include "utils/file_names.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -192,6 +193,24 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
   }
   ::closedir(dir);
   return names;
+}
+
+std::vector<FileTime> ListFilesWithTimes(const std::string& folder, const std::string& mask) {
+  std::vector<FileTime> files;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return files;
+  const int fd = ::dirfd(dir);
+  while (dirent* e = ::readdir(dir)) {
+    if (e->d_type == DT_DIR) continue;
+    const char* name = e->d_name;
+    if ((name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) || !MatchesMask(name, mask))
+      continue;
+    struct stat st {};
+    if (::fstatat(fd, name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    files.push_back({name, st.st_mtime});
+  }
+  ::closedir(dir);
+  return files;
 }
 
 }  // namespace sonorith

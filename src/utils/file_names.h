@@ -42,5 +42,12 @@ struct DirEntry {
 std::vector<DirEntry> ListDirectory(const std::string& folder);
 // Names of the regular files directly in folder matching mask, in file system order.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& mask);
+// The same with each file's last-write time (links followed), read relative to
+// the open folder rather than by full path.
+struct FileTime {
+  std::string name;
+  std::time_t modified = 0;
+};
+std::vector<FileTime> ListFilesWithTimes(const std::string& folder, const std::string& mask);
 
 }  // namespace sonorith

@@ -2,19 +2,20 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 
 namespace sonorith {
 namespace {
 
-class RealSleeper : public Sleeper {
+class WaitingSleeper : public Sleeper {
  public:
-  void SleepSeconds(int seconds) override {
-    if (seconds > 0) std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  bool SleepSeconds(int seconds, const StopCondition& stop) override {
+    std::unique_lock<std::mutex> lock(stop.mutex);
+    if (seconds <= 0) return !stop.stopped();
+    return !stop.wake.wait_for(lock, std::chrono::seconds(seconds), stop.stopped);
   }
 };
 
-RealSleeper g_real;
+WaitingSleeper g_real;
 std::atomic<Sleeper*> g_sleeper{nullptr};
 
 }  // namespace
@@ -23,6 +24,8 @@ Sleeper& Sleep() {
   Sleeper* s = g_sleeper.load();
   return s ? *s : g_real;
 }
+
+Sleeper& RealSleeper() { return g_real; }
 
 Sleeper* SetSleeper(Sleeper* sleeper) { return g_sleeper.exchange(sleeper); }
 

@@ -9,7 +9,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
-#include "app/message_dialog.h"
+#include "ui/qt_text.h"
 #include "utils/file_names.h"
 
 namespace sonorith {

@@ -8,6 +8,7 @@
 #include "utils/atomic_file.h"
 #include "utils/file_names.h"
 #include "utils/messages.h"
+#include "wordlists/date_time.h"
 #include "wordlists/word_entry.h"
 #include "wordlists/word_list.h"
 
@@ -49,7 +50,7 @@ bool CopyIntoLearningFolder(const std::string& source, const std::string& folder
   if (target.empty()) target = JoinPath(folder, name);
   // The learner's folder may itself be a sound directory: the file is already there.
   if (!SameFile(source, target) && !CopyFileAtomically(source, target)) return false;
-  return SetFileModificationTime(target, std::time(nullptr));
+  return SetFileModificationTime(target, NowTime());
 }
 
 CopyWordResult CopyingFile(WordList& list) {

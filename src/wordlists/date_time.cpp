@@ -1,5 +1,6 @@
 #include "wordlists/date_time.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace sonorith {
@@ -28,6 +29,8 @@ void CivilFromDays(long z, int& year, int& month, int& day) {
 }
 
 const long kEpochOffset = DaysFromCivil(1899, 12, 30);
+
+std::atomic<NowSource> g_now_source{nullptr};
 
 }  // namespace
 
@@ -60,7 +63,14 @@ std::time_t TimeFromDateTime(DateTime d) {
   return std::mktime(&local);
 }
 
-DateTime NowDateTime() { return DateTimeFromTime(std::time(nullptr)); }
+std::time_t NowTime() {
+  const NowSource source = g_now_source.load();
+  return source ? source() : std::time(nullptr);
+}
+
+DateTime NowDateTime() { return DateTimeFromTime(NowTime()); }
+
+void SetNowSource(NowSource source) { g_now_source.store(source); }
 
 DateTime TodayDateTime() { return static_cast<DateTime>(WholeDays(NowDateTime())); }
 

@@ -13,6 +13,12 @@ DateTime EncodeDate(int year, int month, int day);
 DateTime DateTimeFromTime(std::time_t t);
 std::time_t TimeFromDateTime(DateTime d);
 DateTime NowDateTime();
+// Where NowDateTime and TodayDateTime take the time from: the system clock, or
+// a replacement (tests freeze the day so that midnight cannot pass mid-test).
+using NowSource = std::time_t (*)();
+void SetNowSource(NowSource source);  // nullptr: the system clock
+// The current time from that source.
+std::time_t NowTime();
 // Today with a zero time of day.
 DateTime TodayDateTime();
 // The whole-day number: the value truncated towards zero.

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/message_dialog.h"
 #include "content/sound_inventory.h"
+#include "ui/message_dialog.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
 #include "wordlists/form_find.h"

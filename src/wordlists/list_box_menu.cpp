@@ -17,6 +17,7 @@ const char* const kPreviousGroupCaption = "Goto the previous group";
 const char* const kNextGroupCaption = "Goto the next group";
 const char* const kUngroupCaption = "UnGroup all the words";
 const char* const kGroupCaption = "Group all the words";
+const char* const kExportPlaylistCaption = "Export as Playlist...";
 
 namespace {
 
@@ -109,11 +110,21 @@ std::vector<ListMenuItem> BuildListMenu(const ListMenuState& s) {
       i = run;
     }
   }
-  return menu.Take();
+  std::vector<ListMenuItem> items = menu.Take();
+  if (s.playlist_export) {
+    items.push_back(ListMenuItem{});
+    ListMenuItem item;
+    item.tag = kExportPlaylistTag;
+    item.command = MenuCommand::kExportPlaylist;
+    item.caption = kExportPlaylistCaption;
+    items.push_back(std::move(item));
+  }
+  return items;
 }
 
 MenuCommand MenuCommandOfTag(int tag, bool with_sound) {
   if (tag < 0) return MenuCommand::kNone;
+  if (tag == kExportPlaylistTag) return MenuCommand::kExportPlaylist;
   if (!with_sound && tag >= 6) ++tag;  // the tags after "Play the sound" are one lower without it
   switch (tag) {
     case 0:

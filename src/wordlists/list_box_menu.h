@@ -24,6 +24,7 @@ enum class MenuCommand {
   kNextGroup,
   kGroupWords,
   kPattern,  // a pattern, or the last format + "End"
+  kExportPlaylist,
 };
 
 struct ListMenuItem {
@@ -47,6 +48,7 @@ struct ListMenuState {
   std::string current_format;
   std::string last_format;
   std::vector<std::string> patterns;  // ListPatterns()
+  bool playlist_export = false;       // the window offers to export the list as a playlist
 };
 
 // Fixed captions of the menu.
@@ -62,6 +64,11 @@ extern const char* const kPreviousGroupCaption;     // "Goto the previous group"
 extern const char* const kNextGroupCaption;         // "Goto the next group"
 extern const char* const kUngroupCaption;           // "UnGroup all the words"
 extern const char* const kGroupCaption;             // "Group all the words"
+extern const char* const kExportPlaylistCaption;    // "Export as Playlist..."
+
+// The export item comes last, after a separator, with a tag of its own that no
+// other item reaches.
+constexpr int kExportPlaylistTag = 1 << 20;
 
 std::vector<ListMenuItem> BuildListMenu(const ListMenuState& state);
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidgetAction>
 
-#include "app/message_dialog.h"
+#include "ui/qt_text.h"
 #include "wordlists/client_broadcast.h"
 #include "wordlists/copy_word_file.h"
 #include "wordlists/list_box_menu.h"
@@ -35,6 +35,7 @@ QMenu* TWordsListBox::BuildMenu(QWidget* parent) {
   state.current_format = GetCurrentFormat();
   state.last_format = GetLastFormat();
   if (state.display_patterns) state.patterns = ListPatterns();
+  state.playlist_export = playlist_export_;
 
   auto* menu = new QMenu(parent);
   menu->setObjectName(QStringLiteral("m_pm_list_box"));
@@ -135,6 +136,9 @@ void TWordsListBox::RunMenuCommand(MenuCommand command, const QString& caption) 
       }
       break;
     }
+    case MenuCommand::kExportPlaylist:
+      Q_EMIT exportPlaylistRequested();
+      break;
     case MenuCommand::kNone:
       break;
   }

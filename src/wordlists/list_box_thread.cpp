@@ -1,6 +1,6 @@
 #include "wordlists/list_box_thread.h"
 
-#include "wordlists/thread_priority.h"
+#include "utils/thread_priority.h"
 #include "wordlists/word_list.h"
 
 namespace sonorith {

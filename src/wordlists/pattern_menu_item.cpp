@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "app/message_dialog.h"
+#include "ui/qt_text.h"
 
 namespace sonorith {
 namespace {

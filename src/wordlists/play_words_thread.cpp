@@ -6,9 +6,9 @@
 #include "utils/conversion.h"
 #include "utils/file_names.h"
 #include "utils/sleeper.h"
+#include "utils/thread_priority.h"
 #include "wordlists/play_parts.h"
 #include "wordlists/sound_lookup.h"
-#include "wordlists/thread_priority.h"
 #include "wordlists/word_list.h"
 
 namespace sonorith {
@@ -76,8 +76,7 @@ std::string TPlayWordsThread::SoundOfItem(int item) const {
 
 void TPlayWordsThread::PlayToEnd(const std::string& entry, bool& played) {
   if (entry.empty() || !KeepPlaying()) return;
-  if (!FindFileInFolders(list_.GetSoundsDirectories(), SoundFileNameOfEntry(entry)).empty()) played = true;
-  list_.PlayWord(entry, false);  // returns when the sound has ended
+  if (player_.PlayWordIfPlaying(&token_, entry)) played = true;  // returns when the sound has ended
 }
 
 void TPlayWordsThread::PlayAndPause(const std::string& entry, bool& played, int& slept) {

@@ -90,6 +90,41 @@ std::string SoundLookup::PlayWord(const std::string& entry, bool async) {
   return similar;
 }
 
+namespace {
+// Runs one more step with the start, inside the caller's gate.
+class GateWithStep : public PlayGate {
+ public:
+  GateWithStep(PlayGate& gate, std::function<void()> step) : gate_(gate), step_(std::move(step)) {}
+  bool Admit(const std::function<void()>& start) override {
+    return gate_.Admit([&] {
+      start();
+      step_();
+    });
+  }
+
+ private:
+  PlayGate& gate_;
+  std::function<void()> step_;
+};
+}  // namespace
+
+bool SoundLookup::PlayWordIf(const std::string& entry, PlayGate& gate) {
+  const std::string name = SoundFileNameOfEntry(entry);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    played_path_.clear();
+  }
+  const std::string path = FindInDirectories(name);
+  if (path.empty()) return false;
+  // The played path and the similar-words entry change only when the sound starts.
+  GateWithStep recording(gate, [&] {
+    std::lock_guard<std::mutex> lock(mutex_);
+    similar_[name];
+    played_path_ = path;
+  });
+  return Audio().SndPlaySoundIf(path, recording);
+}
+
 std::string SoundLookup::GetPlayedWordPath() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return played_path_;

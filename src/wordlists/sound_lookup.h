@@ -9,6 +9,8 @@
 
 namespace sonorith {
 
+class PlayGate;
+
 // The sound file name of an entry: between the first "_" and the first "." with
 // marks removed, plus ".wav" ("[a]cake_c[a]ke.wav-" -> "cake.wav"). Without "_" or
 // "." the entry itself, with ".wav" appended unless it already contains it.
@@ -35,6 +37,9 @@ class SoundLookup {
   // Plays the entry's file (blocking unless async) and returns its similar-words text;
   // empty and silent when no directory holds the file.
   std::string PlayWord(const std::string& entry, bool async);
+  // The blocking PlayWord of a player that can be stopped: the sound starts only if
+  // the gate admits it (see PlayGate). True when the sound was played.
+  bool PlayWordIf(const std::string& entry, PlayGate& gate);
   std::string GetPlayedWordPath() const;
 
   // Similar-words map: sound file name -> text after "=" on its index line.

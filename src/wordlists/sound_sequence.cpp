@@ -1,7 +1,6 @@
 #include "wordlists/sound_sequence.h"
 
-#include "audio/audio_device.h"
-#include "wordlists/thread_priority.h"
+#include "utils/thread_priority.h"
 
 namespace sonorith {
 
@@ -11,6 +10,8 @@ SoundSequence::~SoundSequence() {
     shutdown_ = true;
     has_waiting_ = false;
     ++generation_;
+    // Under the lock: the sound cut off is this sequence's, not one started after it.
+    if (sounding_) Audio().StopSound();
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
@@ -46,6 +47,14 @@ void SoundSequence::Wait() {
   idle_.wait(lock, [this] { return !has_waiting_ && !playing_; });
 }
 
+bool SoundSequence::Admit(const std::function<void()>& start) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (shutdown_ || generation_ != running_generation_) return false;
+  start();
+  sounding_ = true;
+  return true;
+}
+
 void SoundSequence::Run() {
   LowerCurrentThreadPriority();
   std::unique_lock<std::mutex> lock(mutex_);
@@ -55,11 +64,15 @@ void SoundSequence::Run() {
     std::vector<std::string> paths = std::move(waiting_);
     has_waiting_ = false;
     playing_ = true;
-    const unsigned generation = generation_.load();
+    running_generation_ = generation_;
     lock.unlock();
     for (const auto& path : paths) {
-      if (generation_.load() != generation) break;
-      Audio().SndPlaySound(path, false);
+      Audio().SndPlaySoundIf(path, *this);  // returns at the sound's end; a bad file is skipped
+      lock.lock();
+      sounding_ = false;
+      const bool dropped = shutdown_ || generation_ != running_generation_;
+      lock.unlock();
+      if (dropped) break;
     }
     lock.lock();
     playing_ = false;

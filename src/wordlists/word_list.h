@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "utils/file_names.h"
 #include "wordlists/date_time.h"
 #include "wordlists/observers.h"
 #include "wordlists/sound_lookup.h"
@@ -61,6 +62,19 @@ class WordList {
   // the last, filtered by the list-by type: 0 all, 1 file dates within SetDates
   // (whole days, inclusive), 2 files 0, 1, 2, 5, 15, 30 or 60 days old.
   void ListDirectoryWords(const std::string& mask, bool play = true, bool grouped = false);
+  // The files of the directories a directory listing reads (every sound
+  // directory but the last), with their times when asked for.
+  struct DirectoryFiles {
+    std::string directory;
+    std::vector<FileTime> files;
+  };
+  static std::vector<DirectoryFiles> ReadListedDirectories(const std::vector<std::string>& sound_directories,
+                                                           const std::string& mask, bool with_times);
+  // ListDirectoryWords from files already read (with times, for list-by types 1
+  // and 2), so that two lists of one folder share one reading of it; mask picks
+  // among them.
+  void ListDirectoryWordsFrom(const std::string& mask, const std::vector<DirectoryFiles>& listings,
+                              bool grouped = false);
   // Writes items, set-aside entries, other lines and the lines this list does
   // not use (outside the length limits or the filter words, bad marks) to the
   // file, atomically, and last a final line the file had without a line feed,
@@ -107,6 +121,7 @@ class WordList {
     std::vector<std::string> items;
     int selected = -1;
     int highlight = -1;
+    std::vector<int> marked;  // the items drawn as selected, ascending
   };
   // Items, selection and highlight as one consistent picture, for drawing.
   Snapshot GetSnapshot() const;
@@ -117,6 +132,19 @@ class WordList {
   std::string SelectedText() const;
   // Selects an item (out of range: none) and tells the view unless told not to.
   void SetSelectedIndex(int index, bool tell_view = true);
+  // Multiple selection (the learner's lists): any items may be selected besides
+  // the item index. SetSelectedIndex then selects that item alone (-1: none), and
+  // a new listing selects nothing. In a list without it, the item at the item
+  // index is the one selected item.
+  void SetMultiSelect(bool on);
+  bool GetMultiSelect() const;
+  bool IsItemSelected(int index) const;
+  // Selects or unselects one item, leaving the item index and the others alone.
+  void SetItemSelected(int index, bool selected);
+  // Moves the item index without changing which items are selected.
+  void SetItemIndex(int index);
+  // The selected items' indexes, ascending.
+  std::vector<int> SelectedIndexes() const;
   int GetHighlightIndex() const;
   void SetHighlightIndex(int index);
   // Asks the view to draw again.
@@ -202,6 +230,7 @@ class WordList {
     std::string text;
     std::string line;
     bool has_pattern = false;  // built from marked letters: hide and show apply to it
+    bool selected = false;     // in a list with multiple selection
   };
   struct AddSettings;
   struct Placement;
@@ -221,6 +250,7 @@ class WordList {
   static std::vector<std::string> TextsOf(const std::vector<Entry>& entries);
   static bool ItemLess(const Entry& a, const Entry& b);
   void ClearItems();  // with mutex_ held
+  std::vector<int> SelectedIndexesLocked() const;  // with mutex_ held
   void Apply(Effects& fx);
   // With mutex_ held: a directory listing empties the list and remembers its mask.
   AddSettings StartDirectoryListing(const std::string& mask);
@@ -248,6 +278,7 @@ class WordList {
   std::vector<Entry> items_;
   int selected_ = -1;
   int highlight_ = -1;
+  bool multi_select_ = false;
   std::vector<Entry> set_aside_;
   std::vector<std::string> other_lines_;
   // Lines of the current file the list neither shows nor uses (outside the length

@@ -78,7 +78,28 @@ void WordList::ListWordsByAlphabet(const std::string& letter, bool /*play*/, boo
   Apply(fx);
 }
 
+std::vector<WordList::DirectoryFiles> WordList::ReadListedDirectories(
+    const std::vector<std::string>& sound_directories, const std::string& mask, bool with_times) {
+  std::vector<DirectoryFiles> listings;
+  for (size_t d = 0; d + 1 < sound_directories.size(); ++d) {
+    DirectoryFiles listing{sound_directories[d], {}};
+    if (with_times) {
+      listing.files = ListFilesWithTimes(sound_directories[d], mask);
+    } else {
+      for (auto& name : ListFiles(sound_directories[d], mask)) listing.files.push_back({std::move(name), 0});
+    }
+    listings.push_back(std::move(listing));
+  }
+  return listings;
+}
+
 void WordList::ListDirectoryWords(const std::string& mask, bool /*play*/, bool grouped) {
+  const bool by_date = Locked(list_by_type_) != 0;
+  ListDirectoryWordsFrom(mask, ReadListedDirectories(sound_.GetSoundsDirectories(), mask, by_date), grouped);
+}
+
+void WordList::ListDirectoryWordsFrom(const std::string& mask, const std::vector<DirectoryFiles>& listings,
+                                      bool grouped) {
   Effects fx;
   {
     std::lock_guard<std::mutex> op(op_mutex_);
@@ -94,19 +115,17 @@ void WordList::ListDirectoryWords(const std::string& mask, bool /*play*/, bool g
     }
     sound_.ClearDirectoryListingFlag();
     const long today = WholeDays(TodayDateTime());
-    std::vector<std::string> directories = sound_.GetSoundsDirectories();
     Buffer buffer;
-    for (size_t d = 0; d + 1 < directories.size(); ++d) {
-      for (const auto& name : ListFiles(directories[d], mask)) {
-        if (IsMarkerFile(name)) continue;
+    for (const DirectoryFiles& listing : listings) {
+      for (const FileTime& file : listing.files) {
+        if (IsMarkerFile(file.name) || !MatchesMask(file.name, mask)) continue;
         if (list_by == 1 || list_by == 2) {
-          std::time_t when = FileModificationTime(JoinPath(directories[d], name));
-          if (when < 0) continue;
-          const long day = WholeDays(DateTimeFromTime(when));
+          // The whole-day number of the file's last-write time, in local time.
+          const long day = WholeDays(DateTimeFromTime(file.modified));
           if (list_by == 1 && !(start_day <= day && day <= end_day)) continue;
           if (list_by == 2 && !DueForReview(today - day)) continue;
         }
-        buffer.Place(BuildEntry(name, directories[d], true, grouped, settings));
+        buffer.Place(BuildEntry(file.name, listing.directory, true, grouped, settings));
       }
     }
     std::lock_guard<std::mutex> lock(mutex_);

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include "app/message_dialog.h"
+#include "ui/qt_text.h"
 #include "wordlists/list_box_thread.h"
 #include "wordlists/sound_sequence.h"
 #include "wordlists/words_list_drawing.h"
@@ -235,7 +235,7 @@ void TWordsListBox::paintEvent(QPaintEvent* event) {
   const int last = std::min(count - 1, (event->rect().bottom() + offset) / row);
   for (int i = first; i <= last; ++i) {
     const QRect rect(0, i * row - offset, viewport()->width(), row);
-    DrawItem(painter, i, rect, i == shown_.selected);
+    DrawItem(painter, i, rect, std::binary_search(shown_.marked.begin(), shown_.marked.end(), i));
   }
 }
 
@@ -274,7 +274,22 @@ void TWordsListBox::mousePressEvent(QMouseEvent* event) {
     return;
   }
   const int index = IndexAt(event->position().toPoint());
-  if (index >= 0) SelectAndReport(index);
+  if (index >= 0 && GetMultiSelect() && (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
+    ExtendSelection(index, event->modifiers() & Qt::ShiftModifier);
+  } else if (index >= 0) {
+    SelectAndReport(index);
+  }
+  event->accept();
+}
+
+void TWordsListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mouseDoubleClickEvent(event);
+    return;
+  }
+  SyncWithModel();
+  const int index = IndexAt(event->position().toPoint());
+  if (index >= 0) Q_EMIT itemDoubleClicked(index);
   event->accept();
 }
 
@@ -293,6 +308,19 @@ void TWordsListBox::mouseMoveEvent(QMouseEvent* event) {
 void TWordsListBox::contextMenuEvent(QContextMenuEvent* event) {
   OnShowMenu(event->globalPos());
   event->accept();
+}
+
+void TWordsListBox::ExtendSelection(int index, bool range) {
+  SyncWithModel();
+  const int from = shown_.selected;
+  if (range && from >= 0) {
+    for (int i = std::min(from, index); i <= std::max(from, index); ++i) SetItemSelected(i, true);
+  } else {
+    SetItemSelected(index, !IsItemSelected(index));
+  }
+  SetItemIndex(index);
+  SyncWithModel();
+  if (shown_.selected >= 0) Q_EMIT itemClicked(shown_.selected);
 }
 
 void TWordsListBox::SelectAndReport(int index) {
@@ -317,6 +345,7 @@ void TWordsListBox::PlayWordsAutomatically(int type) {
 void TWordsListBox::StopPlayingWords() {
   ++restart_generation_;
   player_->StopPlayingWords();
+  sounds_->Stop();  // and what is left of the list's own sounds
 }
 
 void TWordsListBox::RestartPlayingWords(int type) {

@@ -101,6 +101,8 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
   void RunMenuCommand(MenuCommand command, const QString& caption);
   // "Add the word" to the learner's own sound folder.
   void CopyingFile();
+  // Offers "Export as Playlist..." in the menu; choosing it emits exportPlaylistRequested.
+  void SetPlaylistExport(bool on) { playlist_export_ = on; }
   // Students of a teacher's server get the list's commands; none by default.
   void SetServerSocket(ServerSocket* socket, int max_clients);
   void SendClientCommand(const std::string& text);
@@ -127,16 +129,21 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
  Q_SIGNALS:
   // The learner picked an item: a click, or a key that moves the selection or finds a word.
   void itemClicked(int index);
+  // The learner double-clicked an item (which the first click already picked).
+  void itemDoubleClicked(int index);
   // Esc: stop every playing sound and list.
   void stopAllPlayingRequested();
   // The mouse moved over the list: the hint to show (empty for an empty list).
   void mouseMoveHint(const QString& text);
+  // The menu's "Export as Playlist..." was chosen.
+  void exportPlaylistRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -157,6 +164,8 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
   // Moves the selection by delta items (or to an absolute index) and reports it as a pick.
   void MoveSelection(int delta);
   void SelectAndReport(int index);
+  // Ctrl+click toggles one item, Shift+click selects up to it (multiple selection).
+  void ExtendSelection(int index, bool range);
   void FindWordDialog(const QString& letter);
   int TopIndex() const;
 
@@ -177,6 +186,7 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
   ServerSocket* server_socket_ = nullptr;
   int max_clients_ = 0;
   unsigned restart_generation_ = 0;
+  bool playlist_export_ = false;
 };
 
 }  // namespace sonorith

@@ -31,11 +31,35 @@ void WordsPlayer::PlayWordsAutomatically(int type) {
   current_->Start(std::move(previous));
 }
 
-void WordsPlayer::StopPlayingWords() {
+// Admits a word while the thread holding token (or, without one, the player) plays.
+class WordsPlayer::Gate : public PlayGate {
+ public:
+  Gate(WordsPlayer& player, const PlayToken* token) : player_(player), token_(token) {}
+  bool Admit(const std::function<void()>& start) override {
+    std::lock_guard<std::mutex> lock(player_.send_mutex_);
+    if (!player_.KeepPlaying(token_)) return false;
+    start();
+    player_.sounding_ = true;
+    return true;
+  }
+
+ private:
+  WordsPlayer& player_;
+  const PlayToken* token_;
+};
+
+void WordsPlayer::LowerPlayingFlag(bool cut_word) {
   {
     std::lock_guard<std::mutex> lock(send_mutex_);
     playing_.store(false);
+    // Under the lock: the word cut off is this player's, not a sound started after it.
+    if (cut_word && sounding_) Audio().StopSound();
   }
+  wake_.notify_all();
+}
+
+void WordsPlayer::StopPlayingWords() {
+  LowerPlayingFlag(false);
   list_.SetHighlightIndex(-1);
   list_.Repaint();
 }
@@ -54,10 +78,7 @@ void WordsPlayer::WaitForThread() {
 }
 
 void WordsPlayer::Shutdown() {
-  {
-    std::lock_guard<std::mutex> lock(send_mutex_);
-    playing_.store(false);
-  }
+  LowerPlayingFlag(true);
   std::shared_ptr<TPlayWordsThread> current;
   {
     std::lock_guard<std::mutex> lock(thread_mutex_);
@@ -82,13 +103,25 @@ bool WordsPlayer::SendIfPlaying(const PlayToken* token, const std::string& comma
 
 int WordsPlayer::PauseIfPlaying(const PlayToken* token, int seconds) {
   if (!KeepPlaying(token)) return 0;
-  Sleep().SleepSeconds(seconds);
+  Sleep().SleepSeconds(seconds,
+                       StopCondition{send_mutex_, wake_, [this, token] { return !KeepPlaying(token); }});
   return seconds;
 }
 
-void WordsPlayer::Halt(PlayToken& token) {
+bool WordsPlayer::PlayWordIfPlaying(const PlayToken* token, const std::string& entry) {
+  Gate gate(*this, token);
+  const bool played = list_.Sounds().PlayWordIf(entry, gate);
   std::lock_guard<std::mutex> lock(send_mutex_);
-  token.halted.store(true);
+  sounding_ = false;
+  return played;
+}
+
+void WordsPlayer::Halt(PlayToken& token) {
+  {
+    std::lock_guard<std::mutex> lock(send_mutex_);
+    token.halted.store(true);
+  }
+  wake_.notify_all();
 }
 
 int WordsPlayer::PlayPartsFor(const std::string& entry, const PlayToken* token) {

@@ -6,13 +6,16 @@
 // list's own sound over and over (TPlayWordsThread has the loops).
 //
 // Threads: every operation may be called from any thread. The playing flag and
-// the settings are atomics read by the player thread at each check; a stop takes
-// effect after the word or pause in progress. Starting a new thread halts the
-// running one, and the new one waits until the old one has ended before it does
-// anything, so two threads of a list never play at once and the caller never
-// waits. Once StopPlayingWords (or a replacement) has returned, no further
-// "current_play" command is sent for the old run.
+// the settings are atomics read by the player thread at each check. A stop ends a
+// pause at once (pauses wait on a condition variable) and lets the word in
+// progress finish; Shutdown also cuts that word off. Starting a new thread halts
+// the running one, and the new one waits until the old one has ended before it
+// does anything, so two threads of a list never play at once and the caller never
+// waits. Once StopPlayingWords (or a replacement) has returned, no further word
+// starts and no further "current_play" command is sent for the old run: the
+// check and the start are one step under the lock the stop takes.
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -72,7 +75,8 @@ class WordsPlayer {
   // Waits until the current thread (if any) has ended; it ends by itself once
   // the playing flag is down.
   void WaitForThread();
-  // Stops playing and waits for the thread.
+  // Stops playing, cuts off the word in progress and waits for the thread, which then
+  // ends at once.
   void Shutdown();
 
   WordList& List() { return list_; }
@@ -84,14 +88,22 @@ class WordsPlayer {
   // send are one step, so nothing is sent once a stop has returned. False (and
   // nothing sent) when stopped.
   bool SendIfPlaying(const PlayToken* token, const std::string& command, int* result = nullptr);
-  // Sleeps unless playing has stopped; returns the seconds slept.
+  // Pauses unless playing has stopped; a stop ends the pause at once. Returns the
+  // seconds of the pause begun (0 when none was).
   int PauseIfPlaying(const PlayToken* token, int seconds);
+  // Plays the entry's sound to its end unless playing has stopped; the check and the
+  // start are one step, so no word starts once a stop has returned. True when played.
+  bool PlayWordIfPlaying(const PlayToken* token, const std::string& entry);
   // The parts of the entry, then the interval; returns the seconds slept.
   int PlayPartsFor(const std::string& entry, const PlayToken* token);
-  // Marks a thread halted (under the same lock as SendIfPlaying).
+  // Marks a thread halted (under the same lock as SendIfPlaying) and ends its pause.
   void Halt(PlayToken& token);
 
  private:
+  class Gate;
+  // Lowers the playing flag under the stop lock and wakes every pause.
+  void LowerPlayingFlag(bool cut_word);
+
   WordList& list_;
   std::atomic<bool> playing_{false};
   std::atomic<int> play_type_{kAllWords};
@@ -102,8 +114,10 @@ class WordsPlayer {
   std::atomic<bool> play_parts_{false};
   std::atomic<bool> play_vowel_consonant_{false};
 
-  std::mutex send_mutex_;    // a stop and a "current_play" command never overlap
-  std::mutex thread_mutex_;  // current_; taken before send_mutex_
+  std::mutex send_mutex_;         // a stop and a start (command or word) never overlap
+  std::condition_variable wake_;  // ends pauses when playing stops
+  bool sounding_ = false;         // a word of this player is playing (send_mutex_)
+  std::mutex thread_mutex_;       // current_; taken before send_mutex_
   std::shared_ptr<TPlayWordsThread> current_;
 };
 

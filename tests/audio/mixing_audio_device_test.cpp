@@ -7,7 +7,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "audio/audio_errors.h"
@@ -170,6 +172,58 @@ TEST_F(MixingAudioDeviceTest, BlockingPlayEndsWhenCutOff) {
     EXPECT_TRUE(worker.get());
     RenderHeard(10000);
   }
+}
+
+// A sound whose decoding waits until the test releases it: a file on a slow disc.
+class SlowStream : public SoundStream {
+ public:
+  struct Disc {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reading = false, released = false;
+  };
+  SlowStream(std::unique_ptr<WavReader> reader, Disc& disc) : SoundStream(std::move(reader)), disc_(disc) {}
+  int64_t Render(float* out, int64_t frames) override {
+    std::unique_lock<std::mutex> lock(disc_.mutex);
+    disc_.reading = true;
+    disc_.changed.notify_all();
+    disc_.changed.wait(lock, [this] { return disc_.released; });
+    lock.unlock();
+    return SoundStream::Render(out, frames);
+  }
+
+ private:
+  Disc& disc_;
+};
+
+// While the output decodes a sound from a slow disc, a click (a new sound, a stop, a
+// question whether something plays) goes through at once; the sound cut off meanwhile
+// is not mixed in.
+TEST_F(MixingAudioDeviceTest, DecodingFromASlowDiscHoldsUpNoCaller) {
+  engine_.AttachOutput(OutputFormat{kRate, 1});
+  SlowStream::Disc disc;
+  auto reader = std::make_unique<WavReader>();
+  ASSERT_EQ(reader->Open(ramp_), kAudioOk);
+  engine_.Start(PlaybackEngine::kSystemChannel, std::make_unique<SlowStream>(std::move(reader), disc));
+  std::vector<float> out;
+  std::thread output([&] { out = Render(100); });
+  {
+    std::unique_lock<std::mutex> lock(disc.mutex);
+    disc.changed.wait(lock, [&] { return disc.reading; });
+  }
+  EXPECT_TRUE(device_.PlaySound(tone_));  // replaces the sound being decoded
+  EXPECT_TRUE(engine_.IsPlaying(PlaybackEngine::kSystemChannel));
+  device_.StopSound();
+  EXPECT_EQ(Send("close current_play"), kAudioOk);
+  {
+    std::lock_guard<std::mutex> lock(disc.mutex);
+    disc.released = true;
+  }
+  disc.changed.notify_all();
+  output.join();
+  EXPECT_EQ(Nonzero(out), 0);
+  engine_.SetHeardFrames(engine_.written_frames());
+  EXPECT_FALSE(engine_.IsPlaying(PlaybackEngine::kSystemChannel));
 }
 
 TEST_F(MixingAudioDeviceTest, WithoutOutputSoundsLastTheirLengthSilently) {

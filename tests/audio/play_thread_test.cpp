@@ -155,6 +155,29 @@ TEST(PlayThread, StopDuringAPauseSendsNothingMore) {
   }
 }
 
+// Real pauses of an hour: Stop ends the one in progress at once, and the owner's end
+// waits for no pause either.
+TEST(PlayThread, AStopEndsThePauseInProgress) {
+  TempDir dir;
+  std::string file = dir.Write("cake.wav", "RIFF");
+  for (bool owner_ends : {false, true}) {
+    SCOPED_TRACE(owner_ends ? "owner destroyed" : "Stop");
+    FakeAudioDevice device;
+    testing::RealPauses pauses;
+    auto owner = std::make_unique<PlayThreadOwner>();
+    auto thread = owner->Start(3600, file, 0, 4410, 9261, 12000);
+    pauses.WaitForPauses(1);
+    if (owner_ends) {
+      owner.reset();  // returns once every thread has ended
+    } else {
+      owner->Stop();
+      thread->Join();
+    }
+    EXPECT_TRUE(thread->Finished());
+    EXPECT_EQ(device.Commands().size(), 4u);  // close, open, set, the first part
+  }
+}
+
 TEST(PlayThread, StoppedBeforeItRunsSendsNothing) {
   FakeAudioDevice device;
   FakeSleeper sleeper;

@@ -16,18 +16,22 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "audio/playback_engine.h"
 #include "audio/qt_audio_device.h"
+#include "audio/qt_audio_output.h"
 #include "audio/wav_fixtures.h"
 #include "support/signal_analysis.h"
 #include "support/sink_monitor.h"
 
 using sonorith::PlaybackEngine;
 using sonorith::QtAudioDevice;
+using sonorith::QtAudioOutput;
 using sonorith::testing::SinkMonitor;
 
 namespace {
@@ -39,6 +43,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // The null sink sleeps up to two seconds when no stream has asked for low latency, so a
 // first stream may stall that long: play a moment of silence until it is really heard.
 bool WarmUp(QtAudioDevice& device, const std::string& silence) {
+  if (!QTest::qWaitFor([&] { return device.HasOutput(); }, 5000)) return false;  // opened off this thread
   int64_t before = device.engine().heard_frames();
   device.PlaySound(silence);
   auto rate = device.Format().rate;
@@ -141,6 +146,42 @@ std::vector<float> Sweep(int rate, long frames, double f0, double f1, double amp
              "no audio output: is the private PulseAudio server running?"); \
   } while (false)
 
+// Tests that record the sink skip where parec cannot be started (the threaded build).
+#define REQUIRE_SINK_MONITOR()                                                   \
+  do {                                                                           \
+    if (!SinkMonitor::Usable()) QSKIP("no recording of the sink in this build"); \
+  } while (false)
+
+// Keeps the thread it lives on busy until released.
+class Holder : public QObject {
+  Q_OBJECT
+ public:
+  void WaitUntilHolding() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return holding_; });
+  }
+  void Release() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      released_ = true;
+    }
+    changed_.notify_all();
+  }
+ public Q_SLOTS:
+  void Hold() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    holding_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return released_; });
+    moveToThread(qApp->thread());  // back to its owner before the audio thread ends
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool holding_ = false, released_ = false;
+};
+
 class QtAudioDeviceTest : public QObject {
   Q_OBJECT
  private:
@@ -175,9 +216,10 @@ class QtAudioDeviceTest : public QObject {
 
   void wordIsAudibleWithItsLength() {
     REQUIRE_SOUND_SERVER();
+    REQUIRE_SINK_MONITOR();
     QtAudioDevice device;
-    QVERIFY(device.HasOutput());
     QVERIFY(WarmUp(device, silence_));
+    QVERIFY(device.HasOutput());
     SinkMonitor monitor;
     QVERIFY(monitor.Start());
     QVERIFY(device.PlaySound(word_));
@@ -194,6 +236,7 @@ class QtAudioDeviceTest : public QObject {
 
   void rangePlaysExactlyItsSamples() {
     REQUIRE_SOUND_SERVER();
+    REQUIRE_SINK_MONITOR();
     QtAudioDevice device;
     QVERIFY(WarmUp(device, silence_));
     SinkMonitor monitor;
@@ -226,6 +269,7 @@ class QtAudioDeviceTest : public QObject {
 
   void aNewSoundCutsTheOldOne() {
     REQUIRE_SOUND_SERVER();
+    REQUIRE_SINK_MONITOR();
     QtAudioDevice device;
     QVERIFY(WarmUp(device, silence_));
     SinkMonitor monitor;
@@ -265,6 +309,7 @@ class QtAudioDeviceTest : public QObject {
 
   void closeCutsASegment() {
     REQUIRE_SOUND_SERVER();
+    REQUIRE_SINK_MONITOR();
     QtAudioDevice device;
     QVERIFY(WarmUp(device, silence_));
     SinkMonitor monitor;
@@ -285,6 +330,7 @@ class QtAudioDeviceTest : public QObject {
 
   void suspendedOutputWakesForTheNextSound() {
     REQUIRE_SOUND_SERVER();
+    REQUIRE_SINK_MONITOR();
     QtAudioDevice device;
     QVERIFY(WarmUp(device, silence_));
     device.SetIdleSuspendMs(100);
@@ -374,6 +420,25 @@ class QtAudioDeviceTest : public QObject {
     device.StopSound();
     for (auto& t : threads) t.join();
     QVERIFY(device.HasOutput());
+  }
+
+  // The output is opened on the audio thread, which reports back: while that thread is
+  // busy, looking for an output again returns at once, and the output opens once the
+  // thread is free.
+  void openingTheOutputNeverWaitsForTheAudioThread() {
+    REQUIRE_SOUND_SERVER();
+    Holder holder;  // made before the device's thread starts
+    QtAudioDevice device;
+    QVERIFY(QTest::qWaitFor([&] { return device.HasOutput(); }, 5000));
+    holder.moveToThread(device.output()->thread());
+    QMetaObject::invokeMethod(device.output(), &QtAudioOutput::Close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&holder, &Holder::Hold, Qt::QueuedConnection);
+    holder.WaitUntilHolding();
+    QVERIFY(!device.HasOutput());
+    device.OpenDefaultOutput();  // the audio thread is held: waiting for it would never end
+    QVERIFY(!device.HasOutput());
+    holder.Release();
+    QVERIFY(QTest::qWaitFor([&] { return device.HasOutput(); }, 5000));
   }
 
   void destroyingTheDeviceReleasesABlockedCaller() {

@@ -116,12 +116,30 @@ TEST(ListBoxMenu, TagsMapToCommandsWithAndWithoutTheSound) {
       {10, MenuCommand::kGroupWords, MenuCommand::kPattern},
       {11, MenuCommand::kPattern, MenuCommand::kPattern},
       {-1, MenuCommand::kNone, MenuCommand::kNone},
+      {kExportPlaylistTag, MenuCommand::kExportPlaylist, MenuCommand::kExportPlaylist},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
     EXPECT_EQ(MenuCommandOfTag(c.tag, true), c.with_sound);
     EXPECT_EQ(MenuCommandOfTag(c.tag, false), c.without_sound);
   }
+}
+
+TEST(ListBoxMenu, ExportAsPlaylistComesLastWhenOffered) {
+  ListMenuState state;
+  state.patterns = {"*[a]*e.wav", "*[ai]*.wav"};
+  const auto plain = BuildListMenu(state);
+  EXPECT_EQ(FindCommand(plain, MenuCommand::kExportPlaylist), nullptr);
+  state.playlist_export = true;
+  const auto menu = BuildListMenu(state);
+  ASSERT_EQ(menu.size(), plain.size() + 2);
+  EXPECT_TRUE(menu[menu.size() - 2].IsSeparator());
+  EXPECT_EQ(menu.back().caption, "Export as Playlist...");
+  EXPECT_EQ(menu.back().command, MenuCommand::kExportPlaylist);
+  EXPECT_EQ(menu.back().tag, kExportPlaylistTag);
+  EXPECT_TRUE(menu.back().enabled);
+  // The other items keep their tags.
+  for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(menu[i].tag, plain[i].tag) << i;
 }
 
 TEST(ListBoxMenu, CaptionsAndCommands) {

@@ -15,10 +15,10 @@
 #include <memory>
 #include <thread>
 
-#include "app/message_dialog.h"
 #include "content/sound_inventory.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/client_broadcast.h"
 #include "wordlists/form_find.h"
@@ -456,6 +456,32 @@ class WordsListBoxTest : public QObject {
     QCOMPARE(highlight_seen.load(), 1);
     QTRY_COMPARE(box->DisplayedSnapshot().selected, 1);
     QCOMPARE(box->DisplayedSnapshot().highlight, -1);
+  }
+
+  // A list destroyed (the window closes) while it plays automatically neither waits for
+  // the word in progress, which is cut off, nor for the pause after it, which ends.
+  void destroyingAPlayingListWaitsForNoWordNorPause() {
+    TempDir dir;
+    dir.Write("Sounds/cake.wav", "RIFF");
+    for (bool in_word : {true, false}) {
+      FakeAudioDevice audio;
+      sonorith::testing::RealPauses pauses;
+      auto box = MakeBox();
+      box->SetSoundsDirectories({dir / "Sounds"});
+      box->AddWord("c[a]ke.wav");
+      box->SetSelectedIndex(0);
+      box->SetInterval(3600);  // only a stop ends this pause
+      audio.HoldBlockingPlays(in_word);
+      box->StartPlayingWords(WordsPlayer::kSelectedWord);
+      if (in_word)
+        audio.WaitUntilHeld();
+      else
+        pauses.WaitForPauses(1);
+      box.reset();
+      QCOMPARE(audio.Log().front(), "SndPlaySound sync " + dir / "Sounds/cake.wav");
+      QCOMPARE(audio.Log().back(),
+               std::string(in_word ? "StopSound" : "SndPlaySound sync " + dir / "Sounds/cake.wav"));
+    }
   }
 
   // The model is refilled a thousand times from other threads while the learner

@@ -256,6 +256,65 @@ TEST(WordsPlayer, AStopDuringAPauseSendsNothingMore) {
   EXPECT_EQ(f.sleeper.Sleeps(), (std::vector<int>{1}));
 }
 
+// The stop comes while the device is still opening the word's file, after the
+// thread's last look at the playing flag: the word must not start.
+TEST(WordsPlayer, AStopWhileTheWordIsBeingOpenedStartsNoWord) {
+  PlayerFixture f;
+  f.AddWords({"c[a]ke"});
+  f.list.SetSelectedIndex(0);
+  f.audio.BeforeBlockingPlay([&](const std::string&) { f.player.StopPlayingWords(); });
+  f.PlayUntilStopped(WordsPlayer::kSelectedWord);
+  EXPECT_TRUE(f.PlayedNames().empty());
+}
+
+// Real pauses of an hour: only the stop can end them, and it does so at once.
+TEST(WordsPlayer, AStopEndsThePauseInProgress) {
+  struct Case {
+    const char* name;
+    bool parts;  // the pause after a part, else the interval after the word
+  };
+  for (const Case& c : {Case{"interval", false}, Case{"part", true}}) {
+    SCOPED_TRACE(c.name);
+    PlayerFixture f;
+    testing::RealPauses pauses;
+    f.AddWords({"c[a]ke"});
+    f.list.SetSelectedIndex(0);
+    f.dir.Write("Ann/cake.brk", "4410 9261");
+    f.list.SetUserPathInfo(f.dir / "Ann");
+    f.player.SetPlayParts(c.parts);
+    f.player.SetInterval(3600);
+    f.player.StartPlayingWords(WordsPlayer::kSelectedWord);
+    pauses.WaitForPauses(1);
+    f.player.StopPlayingWords();
+    f.player.WaitForThread();
+    EXPECT_EQ(f.PlayedNames(), c.parts ? Names{} : Names{"cake.wav"});
+  }
+}
+
+// A stop lets the word in progress end by itself; a shutdown (closing, destroying the
+// list) cuts it off, so nobody waits for it.
+TEST(WordsPlayer, OnlyAShutdownCutsOffTheWordInProgress) {
+  for (bool shutdown : {false, true}) {
+    SCOPED_TRACE(shutdown ? "shutdown" : "stop");
+    PlayerFixture f;
+    f.AddWords({"c[a]ke"});
+    f.list.SetSelectedIndex(0);
+    f.audio.HoldBlockingPlays(true);  // the word sounds until it is cut off or released
+    f.player.StartPlayingWords(WordsPlayer::kSelectedWord);
+    f.audio.WaitUntilHeld();
+    if (shutdown) {
+      f.player.Shutdown();  // returns only once the thread has ended
+    } else {
+      f.player.StopPlayingWords();
+      EXPECT_EQ(f.audio.Log().back(), "SndPlaySound sync " + f.SoundPath("cake.wav"));
+      f.audio.ReleaseHeld();
+      f.player.WaitForThread();
+    }
+    EXPECT_EQ(f.audio.Log().back(), shutdown ? "StopSound" : "SndPlaySound sync " + f.SoundPath("cake.wav"));
+    EXPECT_EQ(f.PlayedNames(), (Names{"cake.wav"}));
+  }
+}
+
 TEST(WordsPlayer, PlayPartsDoesNothingWhenPartsAreOffOrNothingPlays) {
   PlayerFixture f;
   f.AddWords({"c[a]ke"});

@@ -19,15 +19,17 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "media/media_fixtures.h"
 #include "media/real_audio.h"
 #include "media/up_down.h"
 #include "media/video_picture.h"
 #include "support/temp_dir.h"
 #include "support/test_login.h"
+#include "ui/file_dialogs.h"
+#include "ui/message_dialog.h"
 #include "web/cpp_web_browser.h"
 
 using namespace sonorith;
@@ -65,6 +67,16 @@ class MediaPlayersTest : public QObject {
 
   TRealAudio* Study() const { return form_->m_real_audio_player; }
 
+  // The file picker answers with next_file_ and records what it was asked.
+  void InterceptFileDialogs() {
+    SetFileDialogInterceptor([this](const FileDialogRequest& request) {
+      dialogs_ << request.caption;
+      filters_ = request.filter.split(QStringLiteral(";;"));
+      details_hidden_ = request.hide_filter_details;
+      return std::exchange(next_file_, QString());
+    });
+  }
+
   void LoadStudy(const QString& path) {
     next_file_ = path;
     form_->m_sb_load_audio_file->click();
@@ -95,23 +107,13 @@ class MediaPlayersTest : public QObject {
     form_->SetRegistry(UserRegistry(config_.path()));
     form_->show();
     QTRY_VERIFY_WITH_TIMEOUT(form_->m_legend_form != nullptr, kWaitMs);
-    SetDialogInterceptor([this](QDialog* dialog) {
-      auto* files = qobject_cast<QFileDialog*>(dialog);
-      if (!files) return int(QDialog::Accepted);
-      dialogs_ << files->objectName();
-      filters_ = files->nameFilters();
-      details_hidden_ = files->testOption(QFileDialog::HideNameFilterDetails);
-      if (next_file_.isEmpty()) return int(QDialog::Rejected);
-      files->selectFile(next_file_);
-      next_file_.clear();
-      return int(QDialog::Accepted);
-    });
+    InterceptFileDialogs();
   }
 
   void cleanupTestCase() {
     if (form_) form_->close();
     form_.reset();
-    SetDialogInterceptor(nullptr);
+    SetFileDialogInterceptor(nullptr);
     SetMessageInterceptor(nullptr);
   }
 
@@ -172,7 +174,7 @@ class MediaPlayersTest : public QObject {
 
   void loadDialogsOfferWhatTheBackEndPlays() {
     form_->m_sb_load_audio_file->click();
-    QCOMPARE(dialogs_, QStringList{QStringLiteral("m_real_player_open_dialog")});
+    QCOMPARE(dialogs_, QStringList{QStringLiteral("Load the audio file")});
     QVERIFY(details_hidden_);
     QVERIFY(filters_.first().startsWith(QStringLiteral("All Support Format (")));
     for (const char* pattern : {"*.ogg", "*.wav", "*.mp3", "*.flac"})
@@ -183,16 +185,35 @@ class MediaPlayersTest : public QObject {
     QVERIFY(Study()->GetSource().isEmpty());  // cancelled
 
     form_->m_sb_load_video->click();
-    QCOMPARE(dialogs_.last(), QStringLiteral("m_real_video_open_dialog"));
+    QCOMPARE(dialogs_.last(), QStringLiteral("Load the video file"));
     for (const char* pattern : {"*.webm", "*.mkv", "*.avi", "*.mp4"})
       QVERIFY2(filters_.first().contains(QLatin1String(pattern)), pattern);
     QVERIFY(filters_.contains(QStringLiteral("WebM and Matroska video (*.webm *.mkv)")));
     QVERIFY(form_->m_real_video->GetSource().isEmpty());
+
+    // The real dialog shows the captions alone, with every filter.
+    SetFileDialogInterceptor(nullptr);
+    QStringList shown;
+    bool hidden = false;
+    SetDialogInterceptor([&](QDialog* dialog) {
+      if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+        shown = files->nameFilters();
+        hidden = files->testOption(QFileDialog::HideNameFilterDetails);
+      }
+      return int(QDialog::Rejected);
+    });
+    form_->m_sb_load_audio_file->click();
+    SetDialogInterceptor([](QDialog*) { return int(QDialog::Accepted); });  // the farewell at the end
+    InterceptFileDialogs();
+    QVERIFY(hidden);
+    QVERIFY2(shown.size() >= 3 && shown.first().startsWith(QStringLiteral("All Support Format (")),
+             qPrintable(shown.join(QStringLiteral(" | "))));
+    QVERIFY(Study()->GetSource().isEmpty());
   }
 
   void startBeyondTheLengthWithNothingLoadedOpensTheLoadDialog() {
     Enter(form_->m_ed_realplay_beg_pos, QStringLiteral("90"));
-    QCOMPARE(dialogs_, QStringList{QStringLiteral("m_real_player_open_dialog")});
+    QCOMPARE(dialogs_, QStringList{QStringLiteral("Load the audio file")});
     QVERIFY(!form_->m_ed_realplay_beg_pos->isEnabled());
     QVERIFY(Study()->GetSource().isEmpty());
     // Loading enables the edit again and plays.
@@ -390,7 +411,7 @@ class MediaPlayersTest : public QObject {
     QVERIFY(Study()->GetSource().isEmpty());
     // ...so a start typed now asks for a file again.
     Enter(form_->m_ed_realplay_beg_pos, QStringLiteral("5"));
-    QCOMPARE(dialogs_.last(), QStringLiteral("m_real_player_open_dialog"));
+    QCOMPARE(dialogs_.last(), QStringLiteral("Load the audio file"));
 
     // A link to an address that does not answer.
     QTcpServer closed;

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "records/mistake_record.h"
 #include "support/temp_dir.h"
 
 namespace sonorith {
 namespace {
 
+using testing::ReadFile;
 using testing::TempDir;
 
 const std::string kHeader =
@@ -62,6 +66,60 @@ TEST(MistakeFile, PathsOfBothRolesBesideTheUserFolder) {
   EXPECT_EQ(MistakeFilePath(dir.path(), "Ann", MistakeRole::kTeacher), dir / "Ann_mistakes_teacher.csv");
   dir.Write("ann_Mistakes_Student.CSV", "");
   EXPECT_EQ(MistakeFilePath(dir.path(), "Ann", MistakeRole::kStudent), dir / "ann_Mistakes_Student.CSV");
+}
+
+TEST(MistakeFile, WritesTheHeaderThenEachRecordedWordInOrder) {
+  const MistakeTable table{
+      {"dog", "1,0,0,0,0,1,0,\"too long \""},
+      {"cat", BuildMistakeRecord({false, true}, {})},
+      {"", ""},                                // the entry of a final empty line
+      {"ant", ""},                             // nothing recorded
+      {"a,b", "0,1,0,0,0,0,0,\"\""},           // a comma would split the word on reading
+      {"two\nlines", "0,1,0,0,0,0,0,\"\""},    // as would a line feed
+      {"bee", "0,0,0,0,0,0,1,\"one\ntwo \""},  // a line feed in a record becomes a blank
+      {"Zoo", "1,0,0,0,0,0,0,\"\""},           // byte order: capitals first
+  };
+  EXPECT_EQ(MistakeFileText(table), kHeader +
+                                        "Zoo,1,0,0,0,0,0,0,\"\"\r\n"
+                                        "bee,0,0,0,0,0,0,1,\"one two \"\r\n"
+                                        "cat,0,1,0,0,0,0,0,\"\"\r\n"
+                                        "dog,1,0,0,0,0,1,0,\"too long \"\r\n");
+  EXPECT_EQ(MistakeFileText({}), kHeader);
+}
+
+TEST(MistakeFile, SavedTableReadsBackTheSame) {
+  TempDir dir;
+  const MistakeTable table{
+      {"cat", "0,1,0,0,0,0,0,\"a, \"quoted\", b \""},
+      {"loose", "loose"},
+      {"x\r", "\r"},
+      {std::string("bin\0ary", 7), std::string("\xff\x01,\"\"", 5)},
+      {"long", "0,0,0,0,0,0,0,\"" + std::string(10 << 20, 'c') + "\""},
+  };
+  const std::string path = dir / "Ann_mistakes_student.csv";
+  ASSERT_TRUE(SaveMistakeFile(path, table));
+  MistakeTable read;
+  ASSERT_TRUE(ReadMistakeFile(path, read));
+  EXPECT_TRUE(read == table);
+  EXPECT_EQ(ReadMistakeComment(read.at("cat")), "a, \"quoted\", b ");
+  EXPECT_EQ(ReadMistakeFlags(read.at("cat")), (MistakeFlags{false, true}));
+}
+
+TEST(MistakeFile, SavingReplacesTheWholeFileOrLeavesItAlone) {
+  TempDir dir;
+  const std::string path = dir.Write("m.csv", kHeader + "old," + std::string(1000, 'o') + "\r\n");
+  ASSERT_TRUE(SaveMistakeFile(path, {{"cat", "x"}}));
+  EXPECT_EQ(ReadFile(path), kHeader + "cat,x\r\n");
+  EXPECT_FALSE(SaveMistakeFile(dir / "missing/m.csv", {{"cat", "x"}}));
+  EXPECT_FALSE(SaveMistakeFile(dir.path(), {{"cat", "x"}}));  // a folder stays a folder
+  EXPECT_EQ(ReadFile(path), kHeader + "cat,x\r\n");
+}
+
+TEST(MistakeFile, ReadsFromAStreamAsFromTheFile) {
+  std::istringstream in(kHeader + "cat,x\r\ndog\n");
+  MistakeTable table;
+  ReadMistakes(in, table);
+  EXPECT_EQ(table, (MistakeTable{{"cat", "x"}, {"dog", "dog"}}));
 }
 
 }  // namespace

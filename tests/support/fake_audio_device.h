@@ -1,6 +1,7 @@
 #pragma once
 // A recording stand-in for the audio device and the sleeper: logs every call,
-// plays nothing, waits for nothing.
+// plays nothing, waits for nothing (unless told to hold blocking plays).
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -31,9 +32,28 @@ class FakeAudioDevice : public AudioDevice {
 
   bool PlaySound(const std::string& path) override { return Record("PlaySound " + path); }
   bool SndPlaySound(const std::string& path, bool async) override {
-    return Record(std::string("SndPlaySound ") + (async ? "async " : "sync ") + path);
+    if (!async) BeforeStart(path);
+    Record(std::string("SndPlaySound ") + (async ? "async " : "sync ") + path);
+    if (!async) HoldWhileAsked();
+    return true;
   }
-  void StopSound() override { Record("StopSound"); }
+  // Logged as a blocking SndPlaySound, and only when the gate admits it.
+  bool SndPlaySoundIf(const std::string& path, PlayGate& gate) override {
+    BeforeStart(path);
+    const std::string entry = "SndPlaySound sync " + path;
+    if (!gate.Admit([&] { Log(entry); })) return false;
+    RunHook(entry);
+    HoldWhileAsked();
+    return true;
+  }
+  void StopSound() override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++stops_;
+    }
+    held_changed_.notify_all();
+    Record("StopSound");
+  }
   // "open" answers 0 for an existing file and 263 otherwise (or what SetOpenResult
   // gave for the path); a command given to SetResult answers that; everything else 0.
   int SendString(const std::string& command) override {
@@ -85,22 +105,71 @@ class FakeAudioDevice : public AudioDevice {
     std::lock_guard<std::mutex> lock(mutex_);
     on_call_ = std::move(hook);
   }
+  // Runs when a blocking play has "opened" its file, before the sound starts (for a
+  // gated play: before the gate is asked), with the path, on the calling thread.
+  void BeforeBlockingPlay(std::function<void(const std::string&)> hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    before_start_ = std::move(hook);
+  }
+
+  // While on, a blocking play "lasts" until StopSound or ReleaseHeld.
+  void HoldBlockingPlays(bool on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    hold_ = on;
+  }
+  // Waits until a blocking play is being held.
+  void WaitUntilHeld() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    held_changed_.wait(lock, [this] { return held_ > 0; });
+  }
+  // Ends the plays being held and holds no more.
+  void ReleaseHeld() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      hold_ = false;
+    }
+    held_changed_.notify_all();
+  }
 
  private:
-  bool Record(std::string entry) {
+  void BeforeStart(const std::string& path) {
     std::function<void(const std::string&)> hook;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      static const std::string kSync = "SndPlaySound sync ";
-      if (entry.rfind(kSync, 0) == 0) {
-        auto d = durations_.find(entry.substr(kSync.size()));
-        if (d != durations_.end()) blocked_ms_ += d->second;
-      }
-      log_.push_back(entry);
+      hook = before_start_;
+    }
+    if (hook) hook(path);
+  }
+  void Log(const std::string& entry) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    static const std::string kSync = "SndPlaySound sync ";
+    if (entry.rfind(kSync, 0) == 0) {
+      auto d = durations_.find(entry.substr(kSync.size()));
+      if (d != durations_.end()) blocked_ms_ += d->second;
+    }
+    log_.push_back(entry);
+  }
+  void RunHook(const std::string& entry) {
+    std::function<void(const std::string&)> hook;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
       hook = on_call_;
     }
     if (hook) hook(entry);
+  }
+  bool Record(const std::string& entry) {
+    Log(entry);
+    RunHook(entry);
     return true;
+  }
+  void HoldWhileAsked() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!hold_) return;
+    const int stops = stops_;
+    ++held_;
+    held_changed_.notify_all();
+    held_changed_.wait(lock, [&] { return !hold_ || stops_ != stops; });
+    --held_;
   }
   mutable std::mutex mutex_;
   std::vector<std::string> log_;
@@ -109,15 +178,21 @@ class FakeAudioDevice : public AudioDevice {
   std::map<std::string, long> durations_;
   long blocked_ms_ = 0;
   std::function<void(const std::string&)> on_call_;
+  std::function<void(const std::string&)> before_start_;
+  std::condition_variable held_changed_;
+  bool hold_ = false;
+  int held_ = 0;   // blocking plays being held
+  int stops_ = 0;  // StopSound calls so far
   AudioDevice* previous_ = nullptr;
 };
 
-// Records requested sleeps and returns at once; an optional hook runs at each sleep.
+// Records requested sleeps and returns at once; an optional hook runs at each sleep
+// (without the owner's lock, so it may stop the owner).
 class FakeSleeper : public Sleeper {
  public:
   FakeSleeper() { previous_ = SetSleeper(this); }
   ~FakeSleeper() override { SetSleeper(previous_); }
-  void SleepSeconds(int seconds) override {
+  bool SleepSeconds(int seconds, const StopCondition& stop) override {
     std::function<void(int)> hook;
     int index;
     {
@@ -127,6 +202,8 @@ class FakeSleeper : public Sleeper {
       hook = on_sleep_;
     }
     if (hook) hook(index);
+    std::lock_guard<std::mutex> lock(stop.mutex);
+    return !stop.stopped();
   }
   std::vector<int> Sleeps() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -148,6 +225,33 @@ class FakeSleeper : public Sleeper {
   mutable std::mutex mutex_;
   std::vector<int> sleeps_;
   std::function<void(int)> on_sleep_;
+  Sleeper* previous_ = nullptr;
+};
+
+// Pauses for real (so only a stop ends a long one early) and lets a test wait until
+// a pause has begun.
+class RealPauses : public Sleeper {
+ public:
+  RealPauses() { previous_ = SetSleeper(this); }
+  ~RealPauses() override { SetSleeper(previous_); }
+  bool SleepSeconds(int seconds, const StopCondition& stop) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++begun_;
+    }
+    begun_changed_.notify_all();
+    return RealSleeper().SleepSeconds(seconds, stop);
+  }
+  // Waits until count pauses have begun.
+  void WaitForPauses(int count) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    begun_changed_.wait(lock, [&] { return begun_ >= count; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable begun_changed_;
+  int begun_ = 0;
   Sleeper* previous_ = nullptr;
 };
 

@@ -18,6 +18,18 @@ class SinkMonitor {
  public:
   static constexpr int kRate = 44100;
 
+  // Whether parec can be started here. ThreadSanitizer (clang 14) aborts a program that
+  // starts a process the way QProcess does (clone() while threads run), so the threaded
+  // build skips what needs a recording.
+  static bool Usable() {
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+    return false;
+#endif
+#endif
+    return true;
+  }
+
   // Starts recording mono 16-bit at 44 100 Hz; false when parec cannot start.
   bool Start() {
     path_ = dir_.filePath(QStringLiteral("monitor.raw"));

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "app/login_dialog.h"
-#include "app/message_dialog.h"
+#include "ui/message_dialog.h"
 
 namespace sonorith::testing {
 

@@ -14,12 +14,12 @@
 
 #include "app/login_dialog.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/xi_panel.h"
 #include "content/rich_view.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
 #include "support/test_login.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
 
@@ -67,6 +67,9 @@ class DemoTourTest : public QObject {
     form_->show();
     for (int i = 0; i < 1000 && !form_->m_legend_form; ++i) QTest::qWait(10);
     QVERIFY(form_->m_legend_form);
+    // The sound folders are listed off the window's thread; the lists get them queued.
+    form_->SoundScanner()->Wait();
+    QTRY_VERIFY(!form_->m_lb_vwords_2->GetSoundsDirectories().empty());
     QVERIFY(DirectoryExists(install_ / "Learner/American_English/Vowels"));
   }
 

@@ -16,15 +16,16 @@
 #include "app/legend_form.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/transcription_form.h"
 #include "content/phonetic_symbols.h"
 #include "content/sound_inventory.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
 #include "support/test_login.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
+#include "wordlists/words_player.h"
 
 using namespace sonorith;
 using sonorith::testing::ReadFile;
@@ -268,6 +269,37 @@ class MainFormTest : public QObject {
             std::string::npos);
     install_.Write("IPA.data", "cake~keɪk\n");
     install_.Write("APA.data", "cake~k(k\n");
+  }
+
+  // Closing stops every list's automatic play before the farewell is shown, cutting
+  // off the word in progress, so nothing plays on and nothing waits for a word.
+  void closingStopsAutomaticPlayAtOnce() {
+    install_.Write("Sounds/Samples/cake.wav", "RIFF");
+    sonorith::testing::FakeAudioDevice audio;
+    sonorith::testing::FakeSleeper sleeper;
+    auto form = StartForm();
+    TWordsListBox* list = form->m_lb_vwords_1;
+    QTRY_VERIFY(!list->GetSoundsDirectories().empty());
+    list->SetMatchSound(false);
+    list->AddWord("c[a]ke.wav");
+    list->SetSelectedIndex(0);
+    audio.HoldBlockingPlays(true);  // the word sounds until it is cut off
+    list->StartPlayingWords(WordsPlayer::kSelectedWord);
+    audio.WaitUntilHeld();
+
+    bool playing_at_farewell = true;
+    SetDialogInterceptor([&](QDialog*) {
+      playing_at_farewell = list->IsPlayingWords();
+      return int(QDialog::Accepted);
+    });
+    form->close();
+    sonorith::testing::LogInWith([this] { return cancel_login_ ? QString() : login_name_; });
+    QVERIFY(!playing_at_farewell);
+    list->Player().WaitForThread();  // ends at once: its word was cut off
+    const auto log = audio.Log();
+    QCOMPARE(std::count(log.begin(), log.end(), "SndPlaySound sync " + install_ / "Sounds/Samples/cake.wav"),
+             1);
+    QVERIFY(std::find(log.begin(), log.end(), std::string("StopSound")) != log.end());
   }
 
   void refusesUnsafeUserNamesWithoutTouchingUserFiles() {

@@ -11,11 +11,12 @@
 #include "app/color_button.h"
 #include "app/login_dialog.h"
 #include "app/main_form.h"
-#include "app/message_dialog.h"
 #include "app/user_settings.h"
 #include "content/rich_view.h"
+#include "support/fake_sound_disk.h"
 #include "support/temp_dir.h"
 #include "support/test_login.h"
+#include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
 
@@ -32,6 +33,12 @@ class SettingsPageTest : public QObject {
   std::function<void(TMainForm&)> before_activation_;
 
   std::string UserFile() const { return *install_ / "Ann/dorvo.data"; }
+
+  // The first folder the lists search for sounds (empty before they have any).
+  static std::string FirstSoundDirectory(const TMainForm& form) {
+    auto dirs = form.m_lb_vwords_1->GetSoundsDirectories();
+    return dirs.empty() ? std::string() : dirs.front();
+  }
 
   std::unique_ptr<TMainForm> StartForm() {
     auto form = std::make_unique<TMainForm>(install_->path(), *install_ / "sonorith");
@@ -140,9 +147,12 @@ class SettingsPageTest : public QObject {
     form->m_ed_sec_sound_dir_1->setText(QString::fromStdString(disc.path()));
     form->m_cb_sound_1->setChecked(true);
     form->OnSoundSource1Exit();
-    QCOMPARE(form->m_lb_vwords_1->GetSoundsDirectories().front(), disc.path());
+    form->SoundScanner()->Wait();  // the folders are listed off the window's thread
+    QTRY_COMPARE(FirstSoundDirectory(*form), disc.path());
     form->m_cb_sound_1->click();  // untick
     QVERIFY(!form->m_cb_sound_1->isChecked());
+    form->SoundScanner()->Wait();
+    QTRY_COMPARE(form->m_lb_vwords_1->GetSoundsDirectories().size(), size_t(2));  // Samples and Sounds
     auto dirs = form->m_lb_vwords_1->GetSoundsDirectories();
     QVERIFY(std::find(dirs.begin(), dirs.end(), disc.path()) == dirs.end());
     UserSettings st;
@@ -154,6 +164,43 @@ class SettingsPageTest : public QObject {
     form->OnSoundSource2Exit();
     QVERIFY(messages_.last().contains(QStringLiteral("The path for sound 2 does not exist")));
     QVERIFY(form->m_ed_sec_sound_dir_2->text().isEmpty());
+  }
+
+  // Start-up completes while the sound folders are still being listed (the window
+  // never waits for them); later activations list nothing unless a folder or the
+  // settings changed.
+  void soundFoldersAreListedOffTheWindowThreadAndOnlyWhenChanged() {
+    sonorith::testing::FakeSoundDisk::State disk;
+    disk.Hold();
+    before_activation_ = [&](TMainForm& form) {
+      form.SetSoundDisk(std::make_unique<sonorith::testing::FakeSoundDisk>(disk));
+    };
+    auto form = StartForm();
+    QVERIFY(form->m_legend_form);  // start-up finished while the listing is held
+    disk.WaitUntilHeld();
+    QVERIFY(form->m_lb_vwords_1->GetSoundsDirectories().empty());
+    disk.Release();
+    QTRY_COMPARE(form->m_lb_vwords_1->GetSoundsDirectories().size(), size_t(2));
+    QCOMPARE(form->m_lb_vwords_1->GetSoundsDirectories().front(), *install_ / "Sounds/Samples");
+    const int listed = disk.TotalListings();
+
+    for (int i = 0; i < 3; ++i) {
+      QEvent activate(QEvent::WindowActivate);
+      QApplication::sendEvent(form.get(), &activate);
+      QCoreApplication::processEvents();  // the activation runs from a zero timer
+    }
+    form->SoundScanner()->Wait();
+    QCOMPARE(disk.TotalListings(), listed);
+
+    TempDir disc;
+    disc.Write("bake.wav", "");
+    form->m_ed_sec_sound_dir_1->setText(QString::fromStdString(disc.path()));
+    form->m_cb_sound_1->setChecked(true);
+    form->OnSoundSource1Exit();
+    form->SoundScanner()->Wait();
+    QCOMPARE(disk.TotalListings(), listed + 1);  // only the new folder
+    QCOMPARE(disk.Listings(disc.path()), 1);
+    QTRY_COMPARE(FirstSoundDirectory(*form), disc.path());
   }
 
   void colourChangeShowsAtOnceAndSurvivesARestart() {

@@ -1,4 +1,4 @@
-#include "app/message_dialog.h"
+#include "ui/message_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -139,10 +139,13 @@ void SetQuestionInterceptor(QuestionInterceptor interceptor) {
 void SetDialogInterceptor(DialogInterceptor interceptor) { g_dialog_interceptor = std::move(interceptor); }
 
 void InstallMessageSink(QWidget* owner) {
-  static DialogMessageSink* sink = nullptr;
-  delete sink;
-  sink = new DialogMessageSink(owner);
-  SetMessageSink(sink);
+  // The installed sink stays for the life of the process: a late message never meets
+  // a deleted one.
+  static DialogMessageSink* installed = nullptr;
+  auto* sink = new DialogMessageSink(owner);
+  SetMessageSink(sink);  // the new sink first: no message reaches the old one any more...
+  delete installed;      // ...and none is inside it when SetMessageSink returns
+  installed = sink;
 }
 
 }  // namespace sonorith

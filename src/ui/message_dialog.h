@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/qt_text.h"
+
 class QLabel;
 
 namespace sonorith {
@@ -54,11 +56,5 @@ void SetDialogInterceptor(DialogInterceptor interceptor);
 // Routes the core's messages to ShowMessageDialog over the given window; messages
 // raised on a worker thread are shown by the GUI thread.
 void InstallMessageSink(QWidget* owner);
-
-// Text conversions between the core's 8-bit strings and Qt.
-inline QString Q(const std::string& s) {
-  return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size()));
-}
-inline std::string S(const QString& s) { return s.toLocal8Bit().toStdString(); }
 
 }  // namespace sonorith

@@ -1,4 +1,4 @@
-#include "wordlists/thread_priority.h"
+#include "utils/thread_priority.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -6,13 +6,19 @@
 #include <cerrno>
 
 namespace sonorith {
+namespace {
+
+id_t CurrentThreadId() { return static_cast<id_t>(::gettid()); }
+
+}  // namespace
 
 void LowerCurrentThreadPriority() {
-  // On Linux a thread id given to setpriority names that single thread.
-  const id_t tid = static_cast<id_t>(::gettid());
+  const id_t tid = CurrentThreadId();
   errno = 0;
   const int nice = ::getpriority(PRIO_PROCESS, tid);
   if (errno == 0 && nice < 19) ::setpriority(PRIO_PROCESS, tid, nice + 1);
 }
+
+void RaiseCurrentThreadPriority() { ::setpriority(PRIO_PROCESS, CurrentThreadId(), -10); }
 
 }  // namespace sonorith
