@@ -23,11 +23,19 @@ MediaConsole::MediaConsole() {
             if (error != QMediaPlayer::NoError) Fail(text);
           });
   connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+    if (status != QMediaPlayer::LoadingMedia) opening_.stop();
     if (status == QMediaPlayer::InvalidMedia) Fail(player_.errorString());
+  });
+  opening_.setSingleShot(true);
+  connect(&opening_, &QTimer::timeout, this, [this] {
+    if (player_.mediaStatus() == QMediaPlayer::LoadingMedia)
+      Fail(QStringLiteral("It did not open within %1 seconds; it may be damaged, incomplete or out of reach.")
+               .arg(opening_.interval() / 1000));
   });
 }
 
 MediaConsole::~MediaConsole() {
+  opening_.stop();
   player_.stop();
   player_.setVideoOutput(nullptr);
 }
@@ -35,10 +43,15 @@ MediaConsole::~MediaConsole() {
 void MediaConsole::SetSource(const QString& source) {
   ++generation_;
   source_ = source;
-  if (source.isEmpty())
+  opening_.stop();
+  if (source.isEmpty()) {
     player_.setSource(QUrl());
-  else
-    player_.setSource(source.contains(QStringLiteral("://")) ? QUrl(source) : QUrl::fromLocalFile(source));
+    return;
+  }
+  const bool address = source.contains(QStringLiteral("://"));
+  opening_.start(address ? kAddressOpenMs : kFileOpenMs);
+  player_.setSource(address ? QUrl(source) : QUrl::fromLocalFile(source));
+  if (player_.mediaStatus() != QMediaPlayer::LoadingMedia) opening_.stop();
 }
 
 // Reported after the back end's own signal has returned, once per source.

@@ -2,11 +2,14 @@
 // One media player (QMediaPlayer with its sound output) shared by every
 // TRealAudio of the same console name, so a picture and a control panel placed
 // apart are one player. It remembers its source and reports a source that cannot
-// be played once, after stopping.
+// be played once, after stopping. A source still opening after a while (a file
+// the back end keeps reading without end, a server that never answers) counts as
+// one that cannot be played, so the player never hangs in "loading".
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -26,6 +29,10 @@ class MediaConsole : public QObject {
   void SetSource(const QString& source);
   const QString& Source() const { return source_; }
 
+  // How long a local file and an address may take to open.
+  static constexpr int kFileOpenMs = 10000;
+  static constexpr int kAddressOpenMs = 30000;
+
  Q_SIGNALS:
   // The source cannot be opened or played; the player has stopped.
   void failed(const QString& reason);
@@ -37,6 +44,7 @@ class MediaConsole : public QObject {
   QMediaPlayer player_;
   QAudioOutput output_;
   QString source_;
+  QTimer opening_;      // runs while the source opens
   int generation_ = 0;  // counts sources, so a late report of an old one is dropped
   int reported_generation_ = -1;
 };

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "ui/qt_text.h"
 #include "media/media_positions.h"
+#include "ui/qt_text.h"
 
 namespace sonorith {
 
@@ -47,6 +47,8 @@ void TUpDown::Step(int delta) {
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
+  // The arrows follow the edit: disabled with it.
+  if (watched == edit_ && event->type() == QEvent::EnabledChange) setEnabled(edit_->isEnabled());
   if (watched == edit_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {

@@ -215,10 +215,12 @@ class MediaPlayersTest : public QObject {
     Enter(form_->m_ed_realplay_beg_pos, QStringLiteral("90"));
     QCOMPARE(dialogs_, QStringList{QStringLiteral("Load the audio file")});
     QVERIFY(!form_->m_ed_realplay_beg_pos->isEnabled());
+    QVERIFY(!form_->m_ud_realplay_beg_pos->isEnabled());
     QVERIFY(Study()->GetSource().isEmpty());
     // Loading enables the edit again and plays.
     LoadStudy(tone_);
     QVERIFY(form_->m_ed_realplay_beg_pos->isEnabled());
+    QVERIFY(form_->m_ud_realplay_beg_pos->isEnabled());
     QVERIFY(form_->m_media_loaded);
     QCOMPARE(Study()->GetSource(), tone_);
   }
