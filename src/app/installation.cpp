@@ -1,5 +1,7 @@
 #include "app/installation.h"
 
+#include "utils/conversion.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -33,6 +35,13 @@ std::string FindInstallationDirectory(const std::string& program_path) {
 std::string SiteLinksBase(const std::string& site_root) {
   if (site_root.empty() || site_root.back() == '/') return site_root + "Links/";
   return site_root + "/Links/";
+}
+
+std::string SiteRootSetting(const std::string& value) {
+  std::string root = Trim(value);
+  if (root.empty()) return kDefaultSiteRoot;
+  if (root.back() != '/') root += '/';
+  return root;
 }
 
 }  // namespace sonorith

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -22,10 +23,15 @@
 #include "app/user_info.h"
 #include "app/user_registry.h"
 #include "app/user_settings.h"
+#include "audio/diagram_parts.h"
+#include "audio/play_thread.h"
+#include "audio/voice_recorder.h"
+#include "classroom/teacher_roster.h"
 #include "content/lesson_slots.h"
 #include "content/rule_keys.h"
 #include "records/learning_list.h"
 #include "records/reading_notes.h"
+#include "web/command_protocol.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,21 +42,27 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
+class QTemporaryDir;
 class QTextBrowser;
 class QTimer;
+class QUrl;
 class QToolBar;
 class QToolButton;
 
 namespace sonorith {
 
 class BackgroundQueue;
+class ClassroomClient;
+class ClassroomServer;
 class ContentTables;
 class MainFormObserver;
+class SoundDownloads;
 class TCppWebBrowser;
 class TRichView;
 class TRVStyle;
@@ -64,6 +76,8 @@ class TRealAudio;
 class TUpDown;
 struct MediaLocation;
 struct PlayerSteps;
+class THeaderControl;
+class WaveformView;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -80,6 +94,9 @@ class TMainForm : public QMainWindow {
   void SetSoundDisk(std::unique_ptr<SoundDirectoryScanner::Disk> disk);
   // Builds the sound directories off the window's thread; null before the first request.
   SoundDirectoryScanner* SoundScanner() const { return sound_scanner_.get(); }
+  // Waits until the sound folders asked for so far have been handed to the lists, and
+  // the search they start again has listed (tests).
+  void WaitForSoundDirectories();
 
   // ---- data model ------------------------------------------------------------
   std::string m_exe_directory;
@@ -429,6 +446,65 @@ class TMainForm : public QMainWindow {
   QSpinBox* m_ud_lesson_num;
   QTimer* m_ad_timers;
 
+  // ==== The help window's recorder and resource choice, and the Sound Diagrams tab ====
+  // (main_form_recorder.cpp, main_form_legend.cpp, main_form_diagrams.cpp)
+  // Sound Diagrams tab.
+  QWidget* m_pl_sound_waves = nullptr;
+  QWidget* m_pl_top_wave_form = nullptr;
+  QWidget* m_pl_bottom_wave_form = nullptr;
+  THeaderControl* m_hc_play_whole_word = nullptr;
+  THeaderControl* m_hc_wave_1 = nullptr;
+  WaveformView* DGWaveEdit1 = nullptr;
+  WaveformView* DGWaveEdit2 = nullptr;
+  QSpinBox* m_ud_break_delay = nullptr;
+  QToolButton* m_sb_erase_break_info = nullptr;
+  QLabel* m_lb_wave_status = nullptr;  // why a sound cannot be shown
+
+  // Recorder: the buttons and keys F2, F3, F4 of both windows.
+  void OnRecordClick();
+  void OnStopClick();
+  void OnPlayClick();
+  void m_sb_recordClick();
+  void m_sb_stopClick();
+  void m_sb_playClick();
+  VoiceRecorder* Recorder() const { return recorder_.get(); }
+  // Replaces the microphone (tests); before the first activation.
+  void SetCaptureDevice(std::unique_ptr<CaptureDevice> device) { capture_device_ = std::move(device); }
+  // Sound Diagrams tab.
+  void DGWaveEdit1ChangeMouse();
+  void m_hc_wave_1SectionClick(int section);
+  void m_hc_play_whole_wordSectionClick(int section);
+  void m_cb_wave_form_sourceChange();
+  void m_sb_erase_break_infoClick();
+  void LoadBreakInfo(const std::string& word);
+  const DiagramParts& WaveParts() const { return wave_parts_; }
+  std::shared_ptr<TPlayThread> DiagramPlayThread() const { return diagram_player_.Current(); }
+  const std::string& PrerecordedPath() const { return prerecorded_path_; }
+  const std::string& MyRecordingPath() const { return my_recording_path_; }
+
+ private:
+  QWidget* BuildWaveFormTab(QWidget* parent);
+  void ConnectHelpWindow();
+  void ConnectSoundDiagrams();
+  void ShowRecorderButtons(const RecorderButtons& buttons);
+  std::string AskRecordingFile();
+  void LoadWordDiagram();
+  bool LoadWaveform(const std::string& path);
+  void ShowWaveParts(const DiagramParts& parts);
+  void SetWavePanelEnabled(bool enabled);
+  std::string DiagramSource() const;
+  std::string BreakFileOfCurrentWord() const;
+  void CloseSoundDiagrams();
+  void ShutDownRecorder();
+  std::unique_ptr<CaptureDevice> capture_device_;
+  std::unique_ptr<VoiceRecorder> recorder_;
+  std::unique_ptr<QTemporaryDir> take_folder_;
+  DiagramParts wave_parts_;
+  PlayThreadOwner diagram_player_;
+
+ public:
+  // ==== end of the recorder, resource choice and Sound Diagrams block ====
+
  public Q_SLOTS:
   void FormActivate();
   void MainPageControlChange();
@@ -494,6 +570,150 @@ class TMainForm : public QMainWindow {
   MainPage CurrentPage() const;
   // Opens a page of the product site in a pane.
   void NavigateSite(TCppWebBrowser* browser, const std::string& page);
+
+  // ==== Classroom: the student's client and the teacher's server ===================
+  // (main_form_classroom.cpp)
+  ClassroomClient* m_client_socket = nullptr;
+  ClassroomServer* m_server_socket = nullptr;
+  std::string m_server_address;  // the host last entered with the connect button
+  bool m_accepted = false;       // the server accepted this student
+  QTimer* m_timer_connect = nullptr;
+  QToolButton* m_sb_connection = nullptr;
+  QToolButton* m_sb_classroom = nullptr;  // shows the classroom controls
+  QLabel* m_pl_connection_state = nullptr;
+  QCheckBox* m_cb_teach_class = nullptr;
+  QLabel* m_pl_server_state = nullptr;
+  QTabWidget* m_pc_students = nullptr;
+  QListWidget* m_lb_ip_address = nullptr;
+  QListWidget* m_lb_block_ips = nullptr;
+  QMenu* m_pm_current_students = nullptr;
+  QMenu* m_pm_block_list = nullptr;
+
+  void m_sb_connectionClick();
+  // "connect_to_server": asks for the host (default_host offered) and connects.
+  void ConnectToServer(const std::string& default_host);
+  void m_client_socketRead(const std::string& message);
+  void m_timer_connectTimer();
+  void m_cb_teach_classClick();
+  void DisconnecttheselectedstudentClick();
+  void MovetheselectedstudenttotheblocklistClick();
+  void RemovethisIPfromtheblocklistClick();
+  void m_lb_ip_addressClick();
+  // Sends a command text or a navigation descriptor to the accepted students.
+  void BroadcastToStudents(const std::string& text);
+  // The last messages this copy received from a teacher, oldest first.
+  const std::vector<std::string>& ServerMessages() const { return server_messages_; }
+
+ private:
+  void BuildClassroomControls();
+  void OpenClassroomClient(const std::string& host);
+  std::optional<std::string> AskForHost(const std::string& default_host);
+  void ShowClassroom(bool shown);
+  void ShowStudentLists();
+  void ShowConnectionState();
+  void FollowNavigation(const std::string& message);
+
+  TeacherRoster roster_;
+  std::vector<std::string> server_messages_;
+  // ==== end of the classroom =======================================================
+
+ public:
+  // ==== Web panes and the command protocol ======================================
+  // (main_form_web.cpp, main_form_web_layout.cpp, main_form_commands.cpp)
+  // Controls of the lower pane beside those built with the frame.
+  QLineEdit* m_IEAddress;  // the address box: the edit of the history box m_hb_URL
+  QToolButton* m_sb_go;
+  QToolButton* m_sb_lauch_web_site;
+  QProgressBar* m_pb_study_english_online;
+  QToolButton* m_sb_today_lesson;
+  QAction* m_sp_pre_page;
+  QAction* m_sb_next_page;
+  TCppWebBrowser* m_ad_browser;
+  QMenu* m_pm_online_help;
+  QAction* OnlineHelp1;
+  // Navigation options (set by navigation strings and the address box).
+  int m_scroll_top = 0;
+  std::string m_allow_new_windows = "true";
+  std::string m_browse_with_lessons = "true";
+  std::string m_follow_words = "true";
+  std::string m_resource_page = "Profession/demo4.php?word=%word%;0;false;true;true";
+  bool m_use_resource_pane = false;
+  std::string m_last_selection;
+  std::string m_client_ip_text;
+
+  // Recognises and carries out a command text; false when the text is no command.
+  bool RunCommand(const std::string& text);
+  // The shared BeforeNavigate2 handling: mirrors the navigation and returns true
+  // (cancel) for a command link, whose command then runs.
+  bool WebCommand(TCppWebBrowser* sender, const QUrl& url, bool main_frame);
+  // Shows the lesson page of a sound name and returns its panel's index, or -1.
+  int LocateSound(const std::string& name);
+  // The one way lesson actions open an online page.
+  void NavigateSitePage(const std::string& navigation, TCppWebBrowser* suggested);
+  void m_pg_web_browsersChange();
+  void m_pc_extrasChange();
+  void WebButtonClick();
+  void m_sp_pre_pageClick();
+  void m_sb_next_pageClick();
+  void m_sb_goClick();
+  void m_IEAddressUrlSelected(int index);
+  void m_sb_lauch_web_siteClick();
+  void m_ed_lesson_numChange();
+  void m_sb_today_lessonClick();
+  void OnlineResourcesBtnsClick(QAction* button);
+  void OnlineHelp1Click();
+  // A lesson action on item (a letter, a sound, a rule) and a played word: the
+  // web panes follow when their options say so.
+  void FollowLesson(const std::string& item);
+  void FollowWord(TWordsListBox* list, const std::string& word);
+  // The advertisement strip shows the page for the current word.
+  void ShowAdvertisement(const std::string& word);
+  void m_browser_study_onlineCommandStateChange(int command, bool enable);
+  // A dictionary or search item of the selection menu: its page for the word.
+  void TranslateItClick(const std::string& page);
+  bool TutorialHasFocus() const { return tutorial_has_focus_; }
+  // The control whose online help "Online Help" opens (the one right-clicked last).
+  QWidget* ContextHelpControl() const { return context_help_control_.data(); }
+
+  // The help window's resource choice (its m_cb_pic_type changed).
+  void m_cb_pic_typeChange();
+
+ private:
+  void BuildWebControls();
+  void ConnectWebPanes();
+  void ExecuteCommand(const Command& command);
+  void RunListWords(const ListWordsRequest& request);
+  void RunButtonCommand(const std::string& name, const std::optional<std::string>& value);
+  void RunCheckCommand(const std::string& caption, const std::string& value);
+  void RelistWithFormat(TWordsListBox* list, const std::string& format);
+  void KeepComparisonSlot(bool vowel, const std::string& sound2);
+  void ShowMainPage(QWidget* page);
+  void ShowExtrasTab(QWidget* tab);
+  void ShowBrowserTab(QWidget* tab);
+  void NavigateSitePageFor(const std::string& navigation, TCppWebBrowser* suggested, const std::string& word);
+  TCppWebBrowser* ShowingPane() const;
+  void SetLessonPaneHeight(int height);
+  void UpdateTopPaneButton();
+  void ShowContextHelpMenu(QWidget* control, const QPoint& global_position);
+  void LoadAddressHistory();
+  void SaveAddressHistory();
+  void StudyPaneDocumentComplete();
+  void StudyPaneProgress(int progress, int progress_max);
+  void MirrorCheckBox(QCheckBox* box);
+  std::string RuleLessonItem(QComboBox* combo) const;
+
+  bool command_no_browse_ = false;  // a "mrv_cmd_no_browse" command is running: no pane moves
+  bool tutorial_has_focus_ = false;
+  bool navigated_from_go_ = false;
+  int remembered_resource_index_ = 1;
+  int remembered_form_height_ = 0;
+  QPointer<QWidget> context_help_control_;
+  SoundDownloads* sound_downloads_ = nullptr;
+  std::string study_media_;  // the last media address handed to the study player
+  // ==== end of the web panes and the command protocol ============================
+
+ public:
+  const std::string& StudyMedia() const { return study_media_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -673,6 +893,7 @@ class TMainForm : public QMainWindow {
   bool sound_detection_done_ = false;
   KeyPreview key_preview_;
   bool sounds_handed_ = false;                               // the lists have had sound directories once
+  bool searched_before_sounds_ = false;                      // a search listed before they had any
   std::unique_ptr<SoundDirectoryScanner::Disk> sound_disk_;  // handed to the scanner
   std::unique_ptr<SoundDirectoryScanner> sound_scanner_;
   bool farewell_shown_ = false;
@@ -741,6 +962,7 @@ class TMainForm : public QMainWindow {
   // The load dialog of the study player or of the video tab (m_real_player_open_dialog,
   // m_real_video_open_dialog), through the window's file picker.
   void RunMediaOpenDialog(bool video);
+  void PlayStudyMedia(const std::string& address);
   bool LoadMedia(TRealAudio* player, const MediaLocation& location);
   void ReportMediaError(TRealAudio* player, const QString& reason);
   void ApplyStudySteps(const PlayerSteps& steps);

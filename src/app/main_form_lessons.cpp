@@ -18,6 +18,7 @@
 #include "app/main_form.h"
 #include "app/xi_panel.h"
 #include "audio/lesson_sounds.h"
+#include "audio/word_files.h"
 #include "content/content_tables.h"
 #include "content/phonetic_symbols.h"
 #include "content/rich_view.h"
@@ -63,7 +64,10 @@ std::string TMainForm::IndexPath(const std::string& relative_path) const {
   return IndexFilePath(m_exe_directory, m_user_name, m_exercise_name, relative_path);
 }
 
-void TMainForm::MirrorCommand(const std::string& command) { last_mirrored_ = command; }
+void TMainForm::MirrorCommand(const std::string& command) {
+  last_mirrored_ = command;
+  BroadcastToStudents(command);
+}
 
 void TMainForm::SetLegendTip(const QString& text) {
   if (m_legend_form) m_legend_form->SetTip(text);
@@ -196,6 +200,7 @@ void TMainForm::PlayAlphaSound(TXiPanel* panel) {
   if (!same && m_lb_alphabet->isVisible()) FillListInBackground(m_lb_alphabet, capital, "", false, true);
   PlayAlphabetSound(m_exe_directory, capital);
   MirrorCommand("cmd.php?mrv_cmd/alphabet_letter/" + capital + "/");
+  FollowLesson(capital);
 }
 
 TXiPanel* TMainForm::VowelSlot(int slot) const {
@@ -244,6 +249,7 @@ void TMainForm::PlaySoundPanel(TXiPanel* panel, bool vowel) {
   // 6. The command that mirrors the click.
   TWordsListBox* last = last_list_ ? last_list_ : list_1;
   MirrorCommand(ListCommand(last, last->GetVowelConsonantSound()));
+  FollowLesson(sound);
   // 7. The usage tip.
   ShowLessonTipMessage();
 }
@@ -301,6 +307,7 @@ void TMainForm::PlayWord(TWordsListBox* list) {
   std::string entry = list->SelectedText();
   std::string word = PlainWordOfEntry(entry);
   std::string previous = current_word_;
+  if (word != previous) ShowAdvertisement(word);
 
   // 5. A word without a recording can be downloaded.
   std::string name = word + ".wav";
@@ -314,7 +321,8 @@ void TMainForm::PlayWord(TWordsListBox* list) {
     ExecModal(this, &download);
     m_lwb_all_words->ListDirectoryWords(name, true, false);
   }
-  // 6. The current word.
+  // 6. The current word; the online pages follow it.
+  FollowWord(list, word);
   current_word_ = word;
   // 7. The list takes the focus; a list playing all its words stops.
   list->setFocus();
@@ -332,11 +340,12 @@ void TMainForm::PlayWord(TWordsListBox* list) {
         ListWordsCommand(ToLower(list->GetVowelConsonantSound()), list->GetCurrentFormat() + "!" + word));
   // 10. The recorder and the diagram get the word.
   prerecorded_path_ = list->GetPlayedWordPath();
-  my_recording_path_ = JoinPath(JoinPath(m_exe_directory, m_user_name), word + ".wav");
+  my_recording_path_ = WordRecordingPath(m_exe_directory, m_user_name, word);
   m_pl_current_word->setText(Q(word));
   UpdateLearningStatus();
   if (m_legend_form) m_legend_form->m_cb_save_as_the_word->setText(QStringLiteral("Save as ") + Q(word));
   ShowWordMistakes(list, current_word_);
+  if (m_pg_web_browsers->currentWidget() == m_ts_wave_form) LoadWordDiagram();
   // 11. Similar words of a new word.
   if (word == previous || !(vowel_page || consonant_page)) return;
   TWordsListBox* similar_list = vowel_page ? m_lb_similar_vwords : m_lb_similar_cwords;
@@ -454,6 +463,7 @@ void TMainForm::OnSilentLetterChange() {
   LoadRuleList(m_cb_silent_letter, m_lb_silent_letter,
                LessonIndexRelativePath("m_lb_silent_letter", letters));
   MirrorCommand(ListCommand(m_lb_silent_letter, S(m_cb_silent_letter->currentText())));
+  FollowLesson(RuleLessonItem(m_cb_silent_letter));
   if (m_cb_silent_letter->currentIndex() != 0) ShowLessonTipMessage();
 }
 
@@ -463,6 +473,7 @@ void TMainForm::OnDoubleLettersChange() {
   LoadRuleList(m_cb_double_letter, m_lb_double_letter,
                LessonIndexRelativePath("m_lb_double_letter", letters.substr(0, 1)));
   MirrorCommand(ListCommand(m_lb_double_letter, S(m_cb_double_letter->currentText())));
+  FollowLesson(RuleLessonItem(m_cb_double_letter));
   ShowLessonTipMessage();
 }
 
@@ -470,6 +481,7 @@ void TMainForm::OnTwoVowelsChange() {
   std::string letters = LettersBetweenDots(S(m_cb_two_vowel->currentText()));
   ShowRuleTip(TipView::kTwoVowel, m_cb_two_vowel);
   LoadRuleList(m_cb_two_vowel, m_lb_two_vowel, LessonIndexRelativePath("m_lb_two_vowel", letters));
+  FollowLesson(RuleLessonItem(m_cb_two_vowel));
   ShowLessonTipMessage();
 }
 
@@ -478,6 +490,7 @@ void TMainForm::OnEndDorSChange() {
   std::string ending = item.size() > 7 ? item.substr(0, 2) : item.substr(0, 1);
   ShowRuleTip(TipView::kEndDorS, m_cb_end_D_or_S);
   LoadRuleList(m_cb_end_D_or_S, m_lb_end_D_or_S, LessonIndexRelativePath("m_lb_end_D_or_S", ending));
+  FollowLesson(RuleLessonItem(m_cb_end_D_or_S));
   ShowLessonTipMessage();
 }
 
@@ -485,6 +498,7 @@ void TMainForm::OnSpecialSoundChange() {
   ShowRuleTip(TipView::kSpecialSound, m_cb_special_sound);
   m_lb_special_sound->StopPlayingWords();
   m_lb_special_sound->Clear();
+  FollowLesson(RuleLessonItem(m_cb_special_sound));
 }
 
 // ---- pattern groups and refreshing ------------------------------------------------------
@@ -506,6 +520,8 @@ void TMainForm::FillListInBackground(TWordsListBox* list, const std::string& tex
   list->StartListBoxThread(text, index_file, directory, alphabet, list->GetGrouped());
 }
 
+// Lists every lesson list again from its index file, then the Find page's search
+// (after the hidden-word display or the sound folders changed).
 void TMainForm::RefreshWordLists() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   bool hidden = m_cb_display_hidden_words->isChecked();
@@ -517,6 +533,7 @@ void TMainForm::RefreshWordLists() {
     list->SetDefaultPatterns();
   }
   QApplication::restoreOverrideCursor();
+  OnSearchWordsClick();
 }
 
 }  // namespace sonorith

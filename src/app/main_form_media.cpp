@@ -98,7 +98,15 @@ void TMainForm::m_sb_load_audio_fileClick() { RunMediaOpenDialog(false); }
 
 void TMainForm::m_sb_load_videoClick() { RunMediaOpenDialog(true); }
 
+// Called while the pane decides on a navigation: the player gets the link once the
+// pane's decision has returned, so no message opens inside the web engine's call.
 void TMainForm::OpenStudyMedia(const std::string& address) {
+  study_media_ = address;
+  QMetaObject::invokeMethod(
+      this, [this, address] { PlayStudyMedia(address); }, Qt::QueuedConnection);
+}
+
+void TMainForm::PlayStudyMedia(const std::string& address) {
   const std::string page = S(m_browser_study_online->LocationURL().toString());
   MediaLocation location = LocateMedia(address, page, m_site_root, JoinPath(m_exe_directory, "site"));
   if (location.kind == MediaLocation::Kind::kNone) {

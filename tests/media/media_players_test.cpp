@@ -360,6 +360,22 @@ class MediaPlayersTest : public QObject {
     QCOMPARE(Study()->GetPlayState(), PlayState::kStopped);
   }
 
+  void studyPaneLinksPlayInTheStudyPlayer() {
+    // A link to a recording of the offline site plays it from the file below the site.
+    install_.Write("site/Links/media/readme.txt", "");
+    const std::string file = install_ / "site/Links/media/tone.ogg";
+    QFile::remove(QString::fromStdString(file));
+    QVERIFY(QFile::copy(tone_, QString::fromStdString(file)));
+    form_->OpenStudyMedia("sonorith://site/Links/media/tone.ogg");
+    QTRY_VERIFY_WITH_TIMEOUT(Study()->GetPlayState() == PlayState::kPlaying && Study()->GetLength() > 0,
+                             kWaitMs);
+    QCOMPARE(Study()->GetSource(), QString::fromStdString(file));
+    QVERIFY(form_->m_media_loaded);
+    QCOMPARE(form_->LastMirroredCommand(),
+             std::string("cmd.php?mrv_cmd/real_audio_studying_English_onine/2/"));
+    QVERIFY(messages_.isEmpty());
+  }
+
   void videoTab() {
     form_->m_pg_web_browsers->setCurrentWidget(form_->m_ts_studying_video);
     next_file_ = video_;
@@ -428,10 +444,10 @@ class MediaPlayersTest : public QObject {
 
     // Links of the offline site read its files; none outside its folder.
     form_->OpenStudyMedia("sonorith://site/../../etc/passwd.mp3");
-    QCOMPARE(messages_.size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(messages_.size(), 4, kWaitMs);
     QVERIFY(messages_.last().contains(QStringLiteral("cannot be played")));
     form_->OpenStudyMedia("sonorith://site/Links/media/none.mp3");
-    QCOMPARE(messages_.size(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(messages_.size(), 5, kWaitMs);
     QVERIFY(messages_.last().contains(QString::fromStdString(install_ / "site/Links/media/none.mp3")));
     QVERIFY(Study()->GetSource().isEmpty());
 
