@@ -5,6 +5,9 @@
 
 #include <map>
 
+#include "media/media_source.h"
+#include "ui/qt_text.h"
+
 namespace sonorith {
 
 std::shared_ptr<MediaConsole> MediaConsole::Named(const QString& name) {
@@ -49,8 +52,14 @@ void MediaConsole::SetSource(const QString& source) {
     return;
   }
   const bool address = source.contains(QStringLiteral("://"));
+  const QUrl url = address ? QUrl(source) : QUrl::fromLocalFile(source);
+  if (url.isLocalFile() && IsSpecialFile(S(url.toLocalFile()))) {
+    player_.setSource(QUrl());
+    Fail(QStringLiteral("It is not a regular file."));
+    return;
+  }
   opening_.start(address ? kAddressOpenMs : kFileOpenMs);
-  player_.setSource(address ? QUrl(source) : QUrl::fromLocalFile(source));
+  player_.setSource(url);
   if (player_.mediaStatus() != QMediaPlayer::LoadingMedia) opening_.stop();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -87,6 +88,12 @@ MediaLocation LocateMedia(std::string_view source, std::string_view page, std::s
     return {Kind::kFile, path};
   }
   return {Kind::kAddress, text};
+}
+
+bool IsSpecialFile(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
 }  // namespace sonorith

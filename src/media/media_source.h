@@ -22,4 +22,9 @@ struct MediaLocation {
 MediaLocation LocateMedia(std::string_view source, std::string_view page, std::string_view site_root,
                           std::string_view site_folder);
 
+// True when path names something that is there but is no regular file (after
+// links): a folder, a named pipe, a device. Opening a pipe or some devices for
+// reading waits for a writer, so such a source never reaches the player.
+bool IsSpecialFile(const std::string& path);
+
 }  // namespace sonorith

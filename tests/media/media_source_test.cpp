@@ -1,8 +1,12 @@
 // Where a player reads a source from: files from the load dialogs, addresses and
 // relative links of the study pane, and the offline site's files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "media/media_source.h"
+#include "support/temp_dir.h"
 
 namespace sonorith {
 namespace {
@@ -58,6 +62,29 @@ TEST(LocateMediaTest, FilesAddressesAndSiteLinks) {
     EXPECT_EQ(location.kind, c.kind) << c.source << " on " << c.page;
     EXPECT_EQ(location.value, c.value) << c.source << " on " << c.page;
   }
+}
+
+TEST(IsSpecialFileTest, OnlyWhatIsThereAndNoRegularFile) {
+  testing::TempDir dir;
+  const std::string file = dir.Write("talk.mp3", "data");
+  ASSERT_EQ(::mkfifo((dir / "pipe.mp3").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder.ogg");
+  std::filesystem::create_symlink(file, dir / "link.mp3");
+  std::filesystem::create_symlink(dir / "pipe.mp3", dir / "pipe link.mp3");
+  const struct {
+    std::string path;
+    bool special;
+  } cases[] = {
+      {file, false},
+      {dir / "link.mp3", false},
+      {dir / "missing.mp3", false},  // the player reports a missing file itself
+      {"", false},
+      {dir / "pipe.mp3", true},
+      {dir / "pipe link.mp3", true},
+      {dir / "folder.ogg", true},
+      {"/dev/null", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsSpecialFile(c.path), c.special) << c.path;
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 
 #include <set>
 
+#include <sys/stat.h>
+
 #include "media/media_fixtures.h"
 #include "media/real_audio.h"
 #include "media/video_picture.h"
@@ -176,6 +178,11 @@ class RealAudioTest : public QObject {
     QTest::newRow("truncated WebM") << sonorith::testing::Truncated(video_, dir, QStringLiteral("cut.webm"),
                                                                     0.3)
                                     << true;
+    // A pipe would hold the back end waiting for a writer; a folder is no recording.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.mp3"));
+    QTest::newRow("named pipe") << (::mkfifo(qPrintable(pipe), 0600) == 0 ? pipe : QString()) << false;
+    QVERIFY(dir.mkpath(QStringLiteral("folder.ogg")));
+    QTest::newRow("folder") << dir.filePath(QStringLiteral("folder.ogg")) << false;
     QTest::newRow("address that does not answer")
         << QStringLiteral("http://127.0.0.1:%1/lesson.mp3").arg(ClosedPort()) << false;
   }
