@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <map>
 
 #include "media/media_source.h"
@@ -33,7 +34,7 @@ MediaConsole::MediaConsole() {
   connect(&opening_, &QTimer::timeout, this, [this] {
     if (player_.mediaStatus() == QMediaPlayer::LoadingMedia)
       Fail(QStringLiteral("It did not open within %1 seconds; it may be damaged, incomplete or out of reach.")
-               .arg(opening_.interval() / 1000));
+               .arg(std::max(1, opening_.interval() / 1000)));
   });
 }
 
@@ -58,7 +59,7 @@ void MediaConsole::SetSource(const QString& source) {
     Fail(QStringLiteral("It is not a regular file."));
     return;
   }
-  opening_.start(address ? kAddressOpenMs : kFileOpenMs);
+  opening_.start(opening_limit_ms_ > 0 ? opening_limit_ms_ : address ? kAddressOpenMs : kFileOpenMs);
   player_.setSource(url);
   if (player_.mediaStatus() != QMediaPlayer::LoadingMedia) opening_.stop();
 }

@@ -29,9 +29,11 @@ class MediaConsole : public QObject {
   void SetSource(const QString& source);
   const QString& Source() const { return source_; }
 
-  // How long a local file and an address may take to open.
+  // How long a local file and an address may take to open; SetOpeningLimit sets
+  // one limit for both (0: these).
   static constexpr int kFileOpenMs = 10000;
   static constexpr int kAddressOpenMs = 30000;
+  void SetOpeningLimit(int ms) { opening_limit_ms_ = ms; }
 
  Q_SIGNALS:
   // The source cannot be opened or played; the player has stopped.
@@ -44,7 +46,8 @@ class MediaConsole : public QObject {
   QMediaPlayer player_;
   QAudioOutput output_;
   QString source_;
-  QTimer opening_;      // runs while the source opens
+  QTimer opening_;  // runs while the source opens
+  int opening_limit_ms_ = 0;
   int generation_ = 0;  // counts sources, so a late report of an old one is dropped
   int reported_generation_ = -1;
 };

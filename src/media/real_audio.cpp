@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "ui/qt_text.h"
 #include "media/media_console.h"
 #include "media/media_time.h"
 #include "media/video_picture.h"
+#include "ui/qt_text.h"
 
 namespace sonorith {
 namespace {
@@ -214,6 +214,10 @@ PlayState TRealAudio::GetPlayState() const {
 
 bool TRealAudio::AtEnd() const {
   return console_ && console_->Player()->mediaStatus() == QMediaPlayer::EndOfMedia;
+}
+
+void TRealAudio::SetOpeningLimit(int ms) {
+  if (console_) console_->SetOpeningLimit(ms);
 }
 
 QMediaPlayer* TRealAudio::Player() const { return console_ ? console_->Player() : nullptr; }

@@ -45,6 +45,10 @@ class TRealAudio : public QWidget {
   PlayState GetPlayState() const;
   // The media has played to its end.
   bool AtEnd() const;
+  // How long a source may take to open before it counts as one that cannot be
+  // played (milliseconds, for the whole console); 0: 10 s for a file, 30 s for an
+  // address.
+  void SetOpeningLimit(int ms);
 
   // The picture of an "ImageWindow" (null otherwise) and the shared player.
   TVideoPicture* VideoWidget() const { return video_; }

@@ -207,6 +207,28 @@ class RealAudioTest : public QObject {
     QVERIFY(errors.size() <= 1);
   }
 
+  void aServerThatNeverAnswersStopsThePlayerAfterTheOpeningLimit() {
+    QTcpServer server;  // takes the connection and says nothing
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    TRealAudio player(QStringLiteral("player"));
+    player.SetControls(QStringLiteral("ControlPanel"));
+    player.SetConsole(QStringLiteral("silent"));
+    player.SetOpeningLimit(500);
+    QSignalSpy errors(&player, &TRealAudio::mediaError);
+    player.SetSource(QStringLiteral("http://127.0.0.1:%1/lesson.mp3").arg(server.serverPort()));
+    player.DoPlay();
+    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), kWaitMs);
+    QVERIFY2(errors.first().at(0).toString().contains(QStringLiteral("did not open within 1 seconds")),
+             qPrintable(errors.first().at(0).toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(player.GetPlayState(), PlayState::kStopped, kWaitMs);
+    // A good source opens afterwards on the same player.
+    player.SetSource(tone_);
+    player.DoPlay();
+    QTRY_VERIFY_WITH_TIMEOUT(player.GetLength() > 0, kWaitMs);
+    QCOMPARE(errors.size(), 1);
+    player.DoStop();
+  }
+
   void twoHourRecording() {
     QDir dir(dir_.path());
     const QString path = sonorith::testing::MakeLongRecording(dir, QStringLiteral("two hours.wav"), 7200);
