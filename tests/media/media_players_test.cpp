@@ -323,10 +323,19 @@ class MediaPlayersTest : public QObject {
       PlayState state;
     } steps[] = {{"2", PlayState::kPlaying}, {"5", PlayState::kPaused}, {"0", PlayState::kStopped}};
     for (const auto& step : steps) {
-      form_->RealAudioCommand(step.code);
+      // As a link of a page or a teacher's copy gives it.
+      QVERIFY(form_->RunCommand(std::string("cmd.php?mrv_cmd/real_audio_studying_English_onine/") +
+                                step.code + "/"));
       QTRY_COMPARE_WITH_TIMEOUT(Study()->GetPlayState(), step.state, kWaitMs);
       QCOMPARE(form_->LastMirroredCommand(),
                std::string("cmd.php?mrv_cmd/real_audio_studying_English_onine/") + step.code + "/");
+    }
+    // The learner's own buttons are mirrored the same way.
+    for (const auto& step : {std::pair{"m_sb_media_play", "2"}, std::pair{"m_sb_media_pause", "5"}}) {
+      Study()->findChild<QToolButton*>(QString::fromLatin1(step.first))->click();
+      QTRY_COMPARE_WITH_TIMEOUT(
+          form_->LastMirroredCommand(),
+          std::string("cmd.php?mrv_cmd/real_audio_studying_English_onine/") + step.second + "/", kWaitMs);
     }
     // Other codes do nothing.
     form_->RealAudioCommand("2");
