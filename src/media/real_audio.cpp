@@ -198,8 +198,11 @@ qint64 TRealAudio::GetLength() const {
 
 qint64 TRealAudio::GetPosition() const { return console_ ? console_->Player()->position() : 0; }
 
+// Kept inside the media once its length is known.
 void TRealAudio::SetPosition(qint64 ms) {
-  if (console_ && !console_->Source().isEmpty()) console_->Player()->setPosition(std::max<qint64>(0, ms));
+  if (!console_ || console_->Source().isEmpty()) return;
+  const qint64 length = GetLength();
+  console_->Player()->setPosition(std::clamp<qint64>(ms, 0, length > 0 ? length : ms));
 }
 
 void TRealAudio::SetLoop(bool loop) {

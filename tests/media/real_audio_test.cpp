@@ -127,7 +127,8 @@ class RealAudioTest : public QObject {
     // A position beyond the end is no trouble.
     player.SetPosition(player.GetLength() + 60000);
     QTest::qWait(0);
-    QVERIFY(player.GetPosition() <= player.GetLength());
+    QVERIFY2(player.GetPosition() <= player.GetLength(),
+             qPrintable(QStringLiteral("%1 of %2").arg(player.GetPosition()).arg(player.GetLength())));
     player.SetLoop(true);
     QVERIFY(player.GetLoop());
   }
