@@ -137,6 +137,7 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   setMinimumHeight(780);
   // Centred on the screen.
   if (QScreen* s = screen()) move(s->geometry().center() - rect().center());
+  BuildMediaPlayers();
   qApp->installEventFilter(this);
   InstallMessageSink(this);
 }
@@ -507,6 +508,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 void TMainForm::FormClose() {
   if (farewell_shown_) return;
   farewell_shown_ = true;
+  StopMediaPlayers();
   m_sb_stop_playing_soundsClick();  // no word plays on behind the farewell
   CloseSoundDiagrams();
   SaveAddressHistory();

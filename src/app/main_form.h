@@ -72,6 +72,10 @@ class TClickableLabel;
 class TLegendForm;
 class TWordsListBox;
 class TXiPanel;
+class TRealAudio;
+class TUpDown;
+struct MediaLocation;
+struct PlayerSteps;
 class THeaderControl;
 class WaveformView;
 
@@ -615,8 +619,7 @@ class TMainForm : public QMainWindow {
 
  public:
   // ==== Web panes and the command protocol ======================================
-  // (main_form_web.cpp, main_form_web_layout.cpp, main_form_commands.cpp,
-  // main_form_pending.cpp)
+  // (main_form_web.cpp, main_form_web_layout.cpp, main_form_commands.cpp)
   // Controls of the lower pane beside those built with the frame.
   QLineEdit* m_IEAddress;  // the address box: the edit of the history box m_hb_URL
   QToolButton* m_sb_go;
@@ -672,13 +675,8 @@ class TMainForm : public QMainWindow {
   // The control whose online help "Online Help" opens (the one right-clicked last).
   QWidget* ContextHelpControl() const { return context_help_control_.data(); }
 
-  // ---- operations other work items complete (main_form_pending.cpp) ----------------
   // The help window's resource choice (its m_cb_pic_type changed).
   void m_cb_pic_typeChange();
-  void RealAudioCommand(const std::string& code);
-  void OpenStudyMedia(const std::string& address);
-  void AutoPauseStudyPlayer();
-  void ResumeStudyPlayerAfterLookUp();
 
  private:
   void BuildWebControls();
@@ -902,6 +900,80 @@ class TMainForm : public QMainWindow {
   bool activating_ = false;
   bool destroyed_ = false;
   int remembered_main_height_ = 349;
+
+  // ==== Media players (main_form_media.cpp, main_form_media_layout.cpp) ===========
+ public:
+  // The study player above the study pane, and the video tab's picture and controls
+  // (one player: they share the console "video").
+  TRealAudio* m_real_audio_player;
+  TRealAudio* m_real_video;
+  TRealAudio* m_real_video_control;
+  QWidget* m_pl_real_audio;  // the study player's row of controls
+  QToolButton* m_sb_load_audio_file;
+  QLineEdit* m_ed_realplay_beg_pos;
+  TUpDown* m_ud_realplay_beg_pos;
+  QLineEdit* m_ed_realplay_end_pos;
+  TUpDown* m_ud_realplay_end_pos;
+  QToolButton* m_sb_record_realplay_beg_pos;
+  QToolButton* m_sb_record_realplay_end_pos;
+  QToolButton* m_sb_realplay_play;
+  QCheckBox* m_cb_repeat;
+  QCheckBox* m_cb_auto_pause;
+  QCheckBox* m_cb_auto_resume;
+  QToolButton* m_sb_load_video;
+  QLineEdit* m_ed_realvideo_pos;
+  TUpDown* m_ud_realvideo_pos;
+  QToolButton* m_sb_record_realvideo_pos;
+  QToolButton* m_sb_realvideo_play;
+  qint64 m_audio_position = 0;  // milliseconds, last reported by the study player
+  qint64 m_video_position = 0;  // milliseconds, last reported by the video player
+  bool m_media_loaded = false;  // a file or link has been given to a player
+
+  // The play-state command: "0" stops, "2" plays, "5" pauses the study player;
+  // other codes do nothing.
+  void RealAudioCommand(const std::string& code);
+  // A media link of the study pane: the study player plays it.
+  void OpenStudyMedia(const std::string& address);
+  // A text selection in the study pane pauses the study player (when "Auto Pause"
+  // is ticked); a look-up or "Say it" plays it on (when "Auto Resume" is ticked).
+  void AutoPauseStudyPlayer();
+  void ResumeStudyPlayerAfterLookUp();
+  void m_sb_load_audio_fileClick();
+  void m_sb_load_videoClick();
+  void m_real_audio_playerPositionChange(qint64 position);
+  void m_real_audio_playerPlayStateChange(int code);
+  void m_real_videoPositionChange(qint64 position);
+  void m_sb_record_realplay_beg_posClick();
+  void m_sb_record_realplay_end_posClick();
+  void m_ed_realplay_beg_posEnter();
+  void m_ed_realplay_end_posEnter();
+  void m_sb_realplay_playClick();
+  void m_sb_record_realvideo_posClick();
+  void m_ed_realvideo_posChange();
+  void m_sb_realvideo_playClick();
+  // A repeated passage waits a second before it starts again.
+  bool RepeatPending() const;
+
+ private:
+  void BuildMediaPlayers();
+  QWidget* BuildStudyPlayer(QWidget* parent);
+  void BuildVideoPlayer();
+  void ConnectMediaPlayers();
+  // The load dialog of the study player or of the video tab (m_real_player_open_dialog,
+  // m_real_video_open_dialog), through the window's file picker.
+  void RunMediaOpenDialog(bool video);
+  void PlayStudyMedia(const std::string& address);
+  bool LoadMedia(TRealAudio* player, const MediaLocation& location);
+  void ReportMediaError(TRealAudio* player, const QString& reason);
+  void ApplyStudySteps(const PlayerSteps& steps);
+  void ApplyVideoSteps(const PlayerSteps& steps);
+  bool StudyMediaLoaded() const;
+  void StopMediaPlayers();
+
+  QTimer* repeat_timer_ = nullptr;  // the second's wait before a repeated passage starts again
+  std::string audio_folder_;        // where the load dialogs last found a file
+  std::string video_folder_;
+  // ==== end of the media players ==================================================
 };
 
 }  // namespace sonorith

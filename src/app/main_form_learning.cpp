@@ -161,9 +161,9 @@ void TMainForm::SetCurrentWord(const std::string& word) {
   m_pl_current_word->setText(Q(word));
 }
 
-// The study pane's media player is resumed after "Say it" when its auto-resume
-// box is ticked; the window has no media player yet.
-void TMainForm::ResumeStudyPlayer() {}
+// The study pane's media player plays on after "Say it" when its auto-resume
+// box is ticked.
+void TMainForm::ResumeStudyPlayer() { ResumeStudyPlayerAfterLookUp(); }
 
 // ---- adding, removing, refreshing ------------------------------------------------
 

@@ -18,6 +18,7 @@ QString PickFile(QWidget* owner, const FileDialogRequest& request) {
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(request.default_suffix);
+  dialog.setOption(QFileDialog::HideNameFilterDetails, request.hide_filter_details);
   dialog.selectFile(QDir(request.directory).filePath(request.file_name));
   if (ExecModal(owner, &dialog) != QDialog::Accepted) return {};
   const QStringList chosen = dialog.selectedFiles();

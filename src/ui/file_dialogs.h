@@ -16,6 +16,9 @@ struct FileDialogRequest {
   QString file_name;       // the name offered
   QString filter;          // such as "Word List (*.lst)"
   QString default_suffix;  // added to a name typed without one, such as "lst"
+  // Several filters are separated by ";;". With hide_filter_details the dialog shows
+  // only each filter's caption, not the patterns in its last parentheses.
+  bool hide_filter_details = false;
 };
 
 // The chosen path, or empty when the learner cancelled.
