@@ -80,8 +80,9 @@ class MediaPlayersTest : public QObject {
   void LoadStudy(const QString& path) {
     next_file_ = path;
     form_->m_sb_load_audio_file->click();
-    QTRY_VERIFY_WITH_TIMEOUT(Study()->GetPlayState() == PlayState::kPlaying && Study()->GetLength() > 0,
-                             kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        Study()->GetPlayState() == PlayState::kPlaying && Study()->GetLength() > 0,
+        qPrintable(QStringLiteral("messages: ") + messages_.join(QStringLiteral(" | "))), kWaitMs);
   }
 
  private Q_SLOTS:
@@ -121,6 +122,9 @@ class MediaPlayersTest : public QObject {
     for (TRealAudio* player : {form_->m_real_audio_player, form_->m_real_video_control}) {
       player->DoStop();
       player->SetSource(QString());
+      // A loaded machine may take GStreamer longer than the program's own opening limit;
+      // these tests are not about that limit (the player's own test is).
+      player->SetOpeningLimit(kWaitMs);
     }
     for (QLineEdit* edit :
          {form_->m_ed_realplay_beg_pos, form_->m_ed_realplay_end_pos, form_->m_ed_realvideo_pos})
@@ -376,8 +380,9 @@ class MediaPlayersTest : public QObject {
     QFile::remove(QString::fromStdString(file));
     QVERIFY(QFile::copy(tone_, QString::fromStdString(file)));
     form_->OpenStudyMedia("sonorith://site/Links/media/tone.ogg");
-    QTRY_VERIFY_WITH_TIMEOUT(Study()->GetPlayState() == PlayState::kPlaying && Study()->GetLength() > 0,
-                             kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        Study()->GetPlayState() == PlayState::kPlaying && Study()->GetLength() > 0,
+        qPrintable(QStringLiteral("messages: ") + messages_.join(QStringLiteral(" | "))), kWaitMs);
     QCOMPARE(Study()->GetSource(), QString::fromStdString(file));
     QVERIFY(form_->m_media_loaded);
     QCOMPARE(form_->LastMirroredCommand(),
