@@ -106,8 +106,10 @@ void TMainForm::BuildToolbar() {
   bar->addWidget(m_sb_top_pane);
   bar->addSeparator();
 
-  bar->addWidget(new QLabel(QStringLiteral(" Word: "), bar));
+  auto* word_label = new QLabel(QStringLiteral(" &Word: "), bar);  // Alt+W reaches the word box
+  bar->addWidget(word_label);
   m_ed_word = Named(new QLineEdit(bar), "m_ed_word");
+  word_label->setBuddy(m_ed_word);
   m_ed_word->setFixedWidth(120);
   m_ed_word->setPlaceholderText(QStringLiteral("type a word"));
   bar->addWidget(m_ed_word);
