@@ -47,6 +47,7 @@
 #include "records/learning_list.h"
 #include "records/mistake_file.h"
 #include "ui/message_dialog.h"
+#include "ui/window_placement.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "web/downloading_sound_form.h"
@@ -136,8 +137,7 @@ TMainForm::TMainForm(const InstallationPaths& paths, const std::string& program_
   setWindowTitle(QStringLiteral("Sonorith Professional Version 4.2"));
   resize(1028, 780);
   setMinimumHeight(780);
-  // Centred on the screen.
-  if (QScreen* s = screen()) move(s->geometry().center() - rect().center());
+  FitToScreen();  // never larger than the screen; centred on it
   qApp->installEventFilter(this);
   InstallMessageSink(this);
 }
@@ -180,6 +180,8 @@ bool TMainForm::event(QEvent* e) {
   } else if (e->type() == QEvent::Show && m_first_activation) {
     // Without a window manager the window may never be activated: start up anyway.
     QTimer::singleShot(0, this, &TMainForm::FormActivate);
+    // Once shown, a window manager's frame counts too.
+    QTimer::singleShot(0, this, [this] { FitToScreen(false); });
   }
   return QMainWindow::event(e);
 }
@@ -285,6 +287,7 @@ void TMainForm::CreateLegendForm() {
     m_legend_form->move(m_legend_left, m_legend_top);
   else
     m_legend_form->move(frameGeometry().left(), 0);
+  KeepOnScreen(m_legend_form, screen());  // a position saved on a larger or another screen
   m_legend_form->m_cb_display_tips->setChecked(m_cb_display_tips->isChecked());
   m_legend_form->m_cb_display_hidden_words->setChecked(m_cb_display_hidden_words->isChecked());
   CopyColoursToLegend();

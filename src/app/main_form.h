@@ -509,6 +509,9 @@ class TMainForm : public QMainWindow {
   // Construction, by area (main_form_layout.cpp, main_form_pages.cpp).
   void BuildFrame();
   void BuildToolbar();
+  // The preferred 1028 x 780 where the screen has room for it; never larger than the
+  // screen's available area, and wholly on it (centred when centre is set).
+  void FitToScreen(bool centre = true);
   QWidget* BuildAlphabetPage();
   QWidget* BuildVowelsPage();
   QWidget* BuildConsonantsPage();

@@ -18,9 +18,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QScreen>
+
+#include <algorithm>
+
 #include "app/clickable_label.h"
 #include "app/main_form.h"
 #include "content/rich_view.h"
+#include "ui/window_placement.h"
 #include "web/cpp_web_browser.h"
 #include "wordlists/words_list_box.h"
 
@@ -93,6 +98,17 @@ void TMainForm::BuildFrame() {
   m_sp_top_down->setStretchFactor(1, 1);
   m_sp_top_down->setSizes({349, 380});
   setCentralWidget(m_sp_top_down);
+}
+
+void TMainForm::FitToScreen(bool centre) {
+  const QScreen* s = screen();
+  if (!s) return;
+  const QRect available = s->availableGeometry();
+  const QSize room = available.size().shrunkBy(FrameMargins(this));
+  setMinimumSize(std::min(812, room.width()), std::min(780, room.height()));
+  resize(std::min(width(), room.width()), std::min(height(), room.height()));
+  if (centre) move(available.center() - frameGeometry().center() + pos());
+  KeepOnScreen(this, s);
 }
 
 void TMainForm::BuildToolbar() {
