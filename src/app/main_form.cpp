@@ -44,14 +44,17 @@
 #include "audio/audio_device.h"
 #include "content/content_tables.h"
 #include "content/rich_view.h"
+#include "content/rich_view_accessible.h"
 #include "records/learning_list.h"
 #include "records/mistake_file.h"
+#include "ui/accessible_names.h"
 #include "ui/message_dialog.h"
 #include "ui/window_placement.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "web/downloading_sound_form.h"
 #include "wordlists/observers.h"
+#include "wordlists/words_list_accessible.h"
 #include "wordlists/words_list_box.h"
 
 namespace sonorith {
@@ -76,6 +79,10 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
 
 TMainForm::TMainForm(const InstallationPaths& paths, const std::string& program_path, QWidget* parent)
     : QMainWindow(parent), m_exe_directory(paths.Folder()), paths_(paths), program_path_(program_path) {
+  // Screen readers: every control named, the word lists and tips read out.
+  InstallAccessibleNames();
+  InstallWordsListAccessibility();
+  InstallTipViewAccessibility();
   // 1. The window itself.
   setObjectName(QStringLiteral("MainForm"));
   setMinimumSize(812, 420);

@@ -521,6 +521,7 @@ class TMainForm : public QMainWindow {
   QWidget* BuildAboutPage();
   QWidget* BuildExtrasPane();
   QWidget* BuildLowerPane();
+  void NameForScreenReaders();
   void ConnectHandlers();
   void ConnectSettingsPage();
 

@@ -21,6 +21,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/clickable_label.h"
 #include "app/main_form.h"
@@ -98,6 +99,38 @@ void TMainForm::BuildFrame() {
   m_sp_top_down->setStretchFactor(1, 1);
   m_sp_top_down->setSizes({349, 380});
   setCentralWidget(m_sp_top_down);
+  NameForScreenReaders();
+}
+
+// Names a screen reader says for the parts whose caption or hint does not tell what
+// they are; every other control is named from its caption or hint (ui/accessible_names).
+void TMainForm::NameForScreenReaders() {
+  const std::pair<QWidget*, const char*> names[] = {
+      {MainPageControl, "Lesson pages"},
+      {m_pc_extras, "Tip and mistakes"},
+      {m_pg_web_browsers, "Online pages"},
+      {m_lb_alphabet, "Words of the letter"},
+      {m_lb_vwords_1, "Words of the first vowel"},
+      {m_lb_vwords_2, "Words of the second vowel"},
+      {m_lb_similar_vwords, "Similar vowel words"},
+      {m_lb_cwords_1, "Words of the first consonant"},
+      {m_lb_cwords_2, "Words of the second consonant"},
+      {m_lb_similar_cwords, "Similar consonant words"},
+      {m_lb_silent_letter, "Silent letter words"},
+      {m_lb_double_letter, "Double consonant words"},
+      {m_lb_two_vowel, "Two vowel words"},
+      {m_lb_end_D_or_S, "Ending words"},
+      {m_lb_special_sound, "Special sound words"},
+      {m_lwb_all_words, "Search results"},
+      {m_lwb_selected_words, "Learning list"},
+      {m_hb_URL, "Address"},
+      {m_ed_sec_sound_dir_1, "Sound folder 1"},
+      {m_ed_sec_sound_dir_2, "Sound folder 2"},
+      {m_cb_mistake, "Role"},
+      {m_cb_wave_form_source, "Diagram of"},
+      {m_rv_tip, "Tip"},
+  };
+  for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromLatin1(name));
 }
 
 void TMainForm::FitToScreen(bool centre) {
