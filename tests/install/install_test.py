@@ -121,6 +121,28 @@ def command_line(program, env):
           "without a display: one line on standard error and a failure code " + repr(result.stderr))
 
 
+def no_data_folder(program, env, top):
+    """A data folder that cannot be made: a dialog, one line on standard error, failure."""
+    blocked = os.path.join(top, "not-a-folder")
+    with open(blocked, "w"):
+        pass
+    process = subprocess.Popen([program], env=dict(env, XDG_DATA_HOME=os.path.join(blocked, "data")),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    try:
+        x = x11_driver.Display()
+        dialog = x.wait_for_window("Error")
+        x.focus(dialog)
+        x.key("Return")
+        _, errors = process.communicate(timeout=60)
+    except BaseException:
+        process.kill()
+        process.wait()
+        raise
+    lines = [line for line in errors.splitlines() if line.startswith("sonorith: ")]
+    check(process.returncode == 1 and len(lines) == 1 and "cannot be created or written" in lines[0],
+          "without a data folder: a dialog, one line on standard error and a failure code " + repr(lines))
+
+
 def session(program, env, home):
     """A learner's first session, typed at the keyboard. Returns the program's output."""
     log = open(os.path.join(home, "..", "sonorith.log"), "w+")
@@ -176,6 +198,7 @@ def main():
         program = os.path.join(prefix, "bin/sonorith")
         env = program_environment(home)
         command_line(program, env)
+        no_data_folder(program, env, top)
 
         status, output = session(program, env, home)
         check(status == 0, f"the program ends well after the session (status {status})")
