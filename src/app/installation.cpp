@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "utils/conversion.h"
 #include "utils/file_names.h"
 
 namespace sonorith {
@@ -96,6 +97,13 @@ DataFolderChoice ChooseDataFolder(const InstallationPlace& place) {
 std::string SiteLinksBase(const std::string& site_root) {
   if (site_root.empty() || site_root.back() == '/') return site_root + "Links/";
   return site_root + "/Links/";
+}
+
+std::string SiteRootSetting(const std::string& value) {
+  std::string root = Trim(value);
+  if (root.empty()) return kDefaultSiteRoot;
+  if (root.back() != '/') root += '/';
+  return root;
 }
 
 }  // namespace sonorith

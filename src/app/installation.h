@@ -50,5 +50,7 @@ DataFolderChoice ChooseDataFolder(const InstallationPlace& place);
 // the installation's "site" folder unless a setting points elsewhere.
 inline constexpr const char* kDefaultSiteRoot = "sonorith://site/";
 std::string SiteLinksBase(const std::string& site_root);
+// The site root a setting names (with a final "/"); the offline site when empty.
+std::string SiteRootSetting(const std::string& value);
 
 }  // namespace sonorith

@@ -102,6 +102,8 @@ TMainForm::TMainForm(const InstallationPaths& paths, const std::string& program_
   ConnectLessonPages();
   ConnectWordLists();
   ConnectLearnerRecords();
+  BuildWebControls();
+  ConnectWebPanes();
   // 4. Date pickers show today (they are created with today's date).
   // 5. Point the panes at their start pages.
   NavigateSite(m_web_browser, "");
@@ -158,15 +160,6 @@ TMainForm::~TMainForm() {
 void TMainForm::ConnectHandlers() {
   connect(MainPageControl, &QTabWidget::currentChanged, this, &TMainForm::MainPageControlChange);
   connect(m_sp_top_down, &QSplitter::splitterMoved, this, &TMainForm::m_sp_top_downMoved);
-  connect(m_sb_top_pane, &QToolButton::clicked, this, [this] {
-    QList<int> sizes = m_sp_top_down->sizes();
-    int total = sizes.value(0) + sizes.value(1);
-    if (sizes.value(0) <= 1)
-      m_sp_top_down->setSizes({remembered_main_height_, total - remembered_main_height_});
-    else
-      m_sp_top_down->setSizes({0, total});
-    m_sp_top_downMoved();
-  });
   connect(m_sb_stop_playing_sounds, &QToolButton::clicked, this, &TMainForm::m_sb_stop_playing_soundsClick);
   connect(m_cb_display_legends, &QCheckBox::clicked, this, &TMainForm::OnDisplayLegendsClick);
   connect(m_pl_lable_IPA, &TClickableLabel::clicked, this, &TMainForm::m_pl_lable_IPAClick);
@@ -226,9 +219,10 @@ void TMainForm::FirstActivation() {
   m_tip_number = next_tip;
   SaveSettings();
   m_cb_languages->setCurrentIndex(0);
-  NavigateSite(m_browser_tutorial_online, "Links/start_page.html");
-  NavigateSite(m_browser_study_online, "Links/how_to_study_online.html");
-  NavigateSite(m_web_browser, "Links/Resources.php");
+  LoadAddressHistory();
+  NavigateSitePage("start_page.html", m_browser_tutorial_online);
+  NavigateSitePage("how_to_study_online.html", m_browser_study_online);
+  NavigateSitePage("Resources.php", m_web_browser);
   CreateLegendForm();
   NavigateSite(m_stats_browser, m_show_assistant ? "web/stats_oct_26.php" : "Links/No_Vavidu.php");
   NavigateSite(m_browser_text_2_speech, "TTS/TTS_PRO_4_Demo.php");
@@ -304,6 +298,7 @@ void TMainForm::CreateLegendForm() {
     OnDisplayLegendsClick();
   });
   connect(m_legend_form, &TLegendForm::keyForwarded, this, &TMainForm::OnLegendKey);
+  connect(m_legend_form, &TLegendForm::resourceChanged, this, [this] { m_cb_pic_typeChange(); });
   connect(m_legend_form, &TLegendForm::apaClicked, this, [this](bool on) { SetApaMode(on); });
   connect(m_legend_form, &TLegendForm::displayHiddenWordsClicked, this, [this](bool on) {
     if (m_cb_display_hidden_words->isChecked() != on) m_cb_display_hidden_words->click();
@@ -355,7 +350,7 @@ MainPage TMainForm::CurrentPage() const { return PageAtIndex(MainPageControl->cu
 void TMainForm::MainPageControlChange() {
   PageView view = ViewOfPage(CurrentPage());
   if (m_legend_form && m_pg_web_browsers->currentWidget() == m_ts_online_tutorial)
-    NavigateSite(m_browser_tutorial_online, view.browser_page);
+    NavigateSitePage(view.browser_page, m_browser_tutorial_online);
   ShowPageFrame();
 }
 
@@ -503,6 +498,8 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   // Digits typed into a text field are text, not list keys.
   QWidget* focus = QApplication::focusWidget();
   bool typing = qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus);
+  for (QWidget* w = focus; w && !typing; w = w->parentWidget())  // and so are keys typed into a web page
+    typing = qobject_cast<TCppWebBrowser*>(w) != nullptr;
   if (typing && key >= Qt::Key_0 && key <= Qt::Key_9) return false;
   return m_legend_form->FormKeyDown(key, modifiers);
 }
@@ -526,6 +523,7 @@ void TMainForm::FormClose() {
   if (farewell_shown_) return;
   farewell_shown_ = true;
   m_sb_stop_playing_soundsClick();  // no word plays on behind the farewell
+  SaveAddressHistory();
   m_closing = true;
   TDownloadingSoundForm farewell(this);
   farewell.setWindowTitle(QStringLiteral("Thank you for using Sonorith Professional Version 4.2"));

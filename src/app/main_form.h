@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "content/rule_keys.h"
 #include "records/learning_list.h"
 #include "records/reading_notes.h"
+#include "web/command_protocol.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,6 +39,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -44,6 +47,7 @@ class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class QTimer;
+class QUrl;
 class QToolBar;
 class QToolButton;
 
@@ -52,6 +56,7 @@ namespace sonorith {
 class BackgroundQueue;
 class ContentTables;
 class MainFormObserver;
+class SoundDownloads;
 class TCppWebBrowser;
 class TRichView;
 class TRVStyle;
@@ -499,6 +504,110 @@ class TMainForm : public QMainWindow {
   MainPage CurrentPage() const;
   // Opens a page of the product site in a pane.
   void NavigateSite(TCppWebBrowser* browser, const std::string& page);
+
+  // ==== Web panes and the command protocol ======================================
+  // (main_form_web.cpp, main_form_web_layout.cpp, main_form_commands.cpp,
+  // main_form_pending.cpp)
+  // Controls of the lower pane beside those built with the frame.
+  QLineEdit* m_IEAddress;  // the address box: the edit of the history box m_hb_URL
+  QToolButton* m_sb_go;
+  QToolButton* m_sb_lauch_web_site;
+  QProgressBar* m_pb_study_english_online;
+  QToolButton* m_sb_today_lesson;
+  QAction* m_sp_pre_page;
+  QAction* m_sb_next_page;
+  TCppWebBrowser* m_ad_browser;
+  QMenu* m_pm_online_help;
+  QAction* OnlineHelp1;
+  // Navigation options (set by navigation strings and the address box).
+  int m_scroll_top = 0;
+  std::string m_allow_new_windows = "true";
+  std::string m_browse_with_lessons = "true";
+  std::string m_follow_words = "true";
+  std::string m_resource_page = "Profession/demo4.php?word=%word%;0;false;true;true";
+  bool m_use_resource_pane = false;
+  std::string m_last_selection;
+  std::string m_client_ip_text;
+
+  // Recognises and carries out a command text; false when the text is no command.
+  bool RunCommand(const std::string& text);
+  // The shared BeforeNavigate2 handling: mirrors the navigation and returns true
+  // (cancel) for a command link, whose command then runs.
+  bool WebCommand(TCppWebBrowser* sender, const QUrl& url, bool main_frame);
+  // Shows the lesson page of a sound name and returns its panel's index, or -1.
+  int LocateSound(const std::string& name);
+  // The one way lesson actions open an online page.
+  void NavigateSitePage(const std::string& navigation, TCppWebBrowser* suggested);
+  void m_pg_web_browsersChange();
+  void m_pc_extrasChange();
+  void WebButtonClick();
+  void m_sp_pre_pageClick();
+  void m_sb_next_pageClick();
+  void m_sb_goClick();
+  void m_IEAddressUrlSelected(int index);
+  void m_sb_lauch_web_siteClick();
+  void m_ed_lesson_numChange();
+  void m_sb_today_lessonClick();
+  void OnlineResourcesBtnsClick(QAction* button);
+  void OnlineHelp1Click();
+  // A lesson action on item (a letter, a sound, a rule) and a played word: the
+  // web panes follow when their options say so.
+  void FollowLesson(const std::string& item);
+  void FollowWord(TWordsListBox* list, const std::string& word);
+  // The advertisement strip shows the page for the current word.
+  void ShowAdvertisement(const std::string& word);
+  void m_browser_study_onlineCommandStateChange(int command, bool enable);
+  // A dictionary or search item of the selection menu: its page for the word.
+  void TranslateItClick(const std::string& page);
+  bool TutorialHasFocus() const { return tutorial_has_focus_; }
+  // The control whose online help "Online Help" opens (the one right-clicked last).
+  QWidget* ContextHelpControl() const { return context_help_control_.data(); }
+
+  // ---- operations other work items complete (main_form_pending.cpp) ----------------
+  // The help window's resource choice (its m_cb_pic_type changed).
+  void m_cb_pic_typeChange();
+  void ConnectToServer(const std::string& default_host);
+  void RealAudioCommand(const std::string& code);
+  void OpenStudyMedia(const std::string& address);
+  void AutoPauseStudyPlayer();
+  void ResumeStudyPlayerAfterLookUp();
+
+ private:
+  void BuildWebControls();
+  void ConnectWebPanes();
+  void ExecuteCommand(const Command& command);
+  void RunListWords(const ListWordsRequest& request);
+  void RunButtonCommand(const std::string& name, const std::optional<std::string>& value);
+  void RunCheckCommand(const std::string& caption, const std::string& value);
+  void RelistWithFormat(TWordsListBox* list, const std::string& format);
+  void KeepComparisonSlot(bool vowel, const std::string& sound2);
+  void ShowMainPage(QWidget* page);
+  void ShowExtrasTab(QWidget* tab);
+  void ShowBrowserTab(QWidget* tab);
+  void NavigateSitePageFor(const std::string& navigation, TCppWebBrowser* suggested, const std::string& word);
+  TCppWebBrowser* ShowingPane() const;
+  void SetLessonPaneHeight(int height);
+  void UpdateTopPaneButton();
+  void ShowContextHelpMenu(QWidget* control, const QPoint& global_position);
+  void LoadAddressHistory();
+  void SaveAddressHistory();
+  void StudyPaneDocumentComplete();
+  void StudyPaneProgress(int progress, int progress_max);
+  void MirrorCheckBox(QCheckBox* box);
+  std::string RuleLessonItem(QComboBox* combo) const;
+
+  bool command_no_browse_ = false;  // a "mrv_cmd_no_browse" command is running: no pane moves
+  bool tutorial_has_focus_ = false;
+  bool navigated_from_go_ = false;
+  int remembered_resource_index_ = 1;
+  int remembered_form_height_ = 0;
+  QPointer<QWidget> context_help_control_;
+  SoundDownloads* sound_downloads_ = nullptr;
+  std::string study_media_;  // the last media address handed to the study player
+  // ==== end of the web panes and the command protocol ============================
+
+ public:
+  const std::string& StudyMedia() const { return study_media_; }
 
  protected:
   bool event(QEvent* event) override;

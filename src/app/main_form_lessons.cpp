@@ -196,6 +196,7 @@ void TMainForm::PlayAlphaSound(TXiPanel* panel) {
   if (!same && m_lb_alphabet->isVisible()) FillListInBackground(m_lb_alphabet, capital, "", false, true);
   PlayAlphabetSound(m_exe_directory, capital);
   MirrorCommand("cmd.php?mrv_cmd/alphabet_letter/" + capital + "/");
+  FollowLesson(capital);
 }
 
 TXiPanel* TMainForm::VowelSlot(int slot) const {
@@ -244,6 +245,7 @@ void TMainForm::PlaySoundPanel(TXiPanel* panel, bool vowel) {
   // 6. The command that mirrors the click.
   TWordsListBox* last = last_list_ ? last_list_ : list_1;
   MirrorCommand(ListCommand(last, last->GetVowelConsonantSound()));
+  FollowLesson(sound);
   // 7. The usage tip.
   ShowLessonTipMessage();
 }
@@ -301,6 +303,7 @@ void TMainForm::PlayWord(TWordsListBox* list) {
   std::string entry = list->SelectedText();
   std::string word = PlainWordOfEntry(entry);
   std::string previous = current_word_;
+  if (word != previous) ShowAdvertisement(word);
 
   // 5. A word without a recording can be downloaded.
   std::string name = word + ".wav";
@@ -315,7 +318,8 @@ void TMainForm::PlayWord(TWordsListBox* list) {
     ExecModal(this, &download);
     m_lwb_all_words->ListDirectoryWords(name, true, false);
   }
-  // 6. The current word.
+  // 6. The current word; the online pages follow it.
+  FollowWord(list, word);
   current_word_ = word;
   // 7. The list takes the focus; a list playing all its words stops.
   list->setFocus();
@@ -454,6 +458,7 @@ void TMainForm::OnSilentLetterChange() {
   LoadRuleList(m_cb_silent_letter, m_lb_silent_letter,
                LessonIndexRelativePath("m_lb_silent_letter", letters));
   MirrorCommand(ListCommand(m_lb_silent_letter, S(m_cb_silent_letter->currentText())));
+  FollowLesson(RuleLessonItem(m_cb_silent_letter));
   if (m_cb_silent_letter->currentIndex() != 0) ShowLessonTipMessage();
 }
 
@@ -463,6 +468,7 @@ void TMainForm::OnDoubleLettersChange() {
   LoadRuleList(m_cb_double_letter, m_lb_double_letter,
                LessonIndexRelativePath("m_lb_double_letter", letters.substr(0, 1)));
   MirrorCommand(ListCommand(m_lb_double_letter, S(m_cb_double_letter->currentText())));
+  FollowLesson(RuleLessonItem(m_cb_double_letter));
   ShowLessonTipMessage();
 }
 
@@ -470,6 +476,7 @@ void TMainForm::OnTwoVowelsChange() {
   std::string letters = LettersBetweenDots(S(m_cb_two_vowel->currentText()));
   ShowRuleTip(TipView::kTwoVowel, m_cb_two_vowel);
   LoadRuleList(m_cb_two_vowel, m_lb_two_vowel, LessonIndexRelativePath("m_lb_two_vowel", letters));
+  FollowLesson(RuleLessonItem(m_cb_two_vowel));
   ShowLessonTipMessage();
 }
 
@@ -478,6 +485,7 @@ void TMainForm::OnEndDorSChange() {
   std::string ending = item.size() > 7 ? item.substr(0, 2) : item.substr(0, 1);
   ShowRuleTip(TipView::kEndDorS, m_cb_end_D_or_S);
   LoadRuleList(m_cb_end_D_or_S, m_lb_end_D_or_S, LessonIndexRelativePath("m_lb_end_D_or_S", ending));
+  FollowLesson(RuleLessonItem(m_cb_end_D_or_S));
   ShowLessonTipMessage();
 }
 
@@ -485,6 +493,7 @@ void TMainForm::OnSpecialSoundChange() {
   ShowRuleTip(TipView::kSpecialSound, m_cb_special_sound);
   m_lb_special_sound->StopPlayingWords();
   m_lb_special_sound->Clear();
+  FollowLesson(RuleLessonItem(m_cb_special_sound));
 }
 
 // ---- pattern groups and refreshing ------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include "app/clickable_label.h"
 #include "app/color_button.h"
+#include "app/installation.h"
 #include "app/legend_form.h"
 #include "app/main_form.h"
 #include "app/sound_directories.h"
@@ -70,6 +71,7 @@ UserInfo TMainForm::CurrentUserInfo() const {
   info.show_assistant = m_show_assistant;
   info.load_at_startup = m_run_at_startup;
   info.skin = m_skin_file;
+  if (m_site_root != kDefaultSiteRoot) info.site_root = m_site_root;
   return info;
 }
 
@@ -100,6 +102,7 @@ void TMainForm::LoadUserInfo() {
   m_show_assistant = info.show_assistant;
   m_run_at_startup = info.load_at_startup;
   LoadSkin(info.skin.empty() ? std::string("default.skn") : info.skin);
+  m_site_root = SiteRootSetting(info.site_root);
 }
 
 // Only a login of this run has anything new to say; an unreadable file is left alone.

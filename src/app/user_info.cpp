@@ -26,6 +26,7 @@ ReadStatus LoadUserInfo(const std::string& path, UserInfo& info) {
   if (section.GetItem("ShowAssistant", item) == 0) info.show_assistant = item.GetBool();
   if (section.GetItem("LoadAtStartup", item) == 0) info.load_at_startup = item.GetBool();
   if (section.GetItem("Skin", item) == 0) info.skin = item.GetValue();
+  if (section.GetItem("SiteRoot", item) == 0) info.site_root = item.GetValue();
   return status;
 }
 
@@ -45,6 +46,7 @@ bool SaveUserInfo(const std::string& path, const UserInfo& info) {
   section.SetBool("ShowAssistant", info.show_assistant);
   section.SetBool("LoadAtStartup", info.load_at_startup);
   text("Skin", info.skin);
+  if (!info.site_root.empty()) text("SiteRoot", info.site_root);
   Profile profile;
   profile.AddSection(section);
   return profile.CreateForWriting(path) == 0 && profile.Save() == 0;

@@ -16,7 +16,8 @@ struct UserInfo {
   bool apa = false;
   bool show_assistant = true;
   bool load_at_startup = true;
-  std::string skin;  // skin file; empty: the default skin
+  std::string skin;       // skin file; empty: the default skin
+  std::string site_root;  // the product site's root address; empty: the offline site
 };
 
 // Applies the keys present in the file's UserInfo section to info; missing keys

@@ -18,6 +18,10 @@ int LessonSlots::Click(int panel) {
   return slot;
 }
 
+void LessonSlots::Keep(int panel) {
+  if (panel >= 0 && (panel == slot1_ || panel == slot2_)) clicked_last_ = panel;
+}
+
 int LessonSlots::Panel(int slot) const { return slot == 1 ? slot1_ : slot == 2 ? slot2_ : -1; }
 
 }  // namespace sonorith

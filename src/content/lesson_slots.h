@@ -13,6 +13,9 @@ class LessonSlots {
   // The panel in slot 1 or 2; -1 while the slot is empty.
   int Panel(int slot) const;
   int ClickedLast() const { return clicked_last_; }
+  // Keeps the panel's list when the next new sound comes, as if the panel had been
+  // clicked last (a command comparing two sounds); nothing when it is in no slot.
+  void Keep(int panel);
 
  private:
   int slot1_ = -1;

@@ -13,6 +13,11 @@ TDownloadingSoundForm::TDownloadingSoundForm(QWidget* parent) : QDialog(parent) 
   auto* layout = new QVBoxLayout(this);
   m_browser_sound_center = new TCppWebBrowser(QStringLiteral("m_browser_sound_center"), this);
   layout->addWidget(m_browser_sound_center, 1);
+  // A page that has loaded takes the dialog to the front (m_browser_sound_centerDocumentComplete).
+  connect(m_browser_sound_center, &TCppWebBrowser::documentComplete, this, [this] {
+    raise();
+    activateWindow();
+  });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
   layout->addWidget(buttons);

@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
 #include "ui/qt_text.h"
 #include "utils/file_names.h"
+#include "web/missing_page.h"
 
 namespace sonorith {
 namespace {
@@ -22,7 +24,8 @@ class SiteHandler : public QWebEngineUrlSchemeHandler {
   SiteHandler(const QString& folder, QObject* parent) : QWebEngineUrlSchemeHandler(parent), folder_(folder) {}
 
   void requestStarted(QWebEngineUrlRequestJob* job) override {
-    QString path = job->requestUrl().path();
+    const QUrl url = job->requestUrl();
+    QString path = url.path();
     // Only plain relative names below the site folder; ".." never leaves it.
     QString relative = path.startsWith(QLatin1Char('/')) ? path.mid(1) : path;
     QByteArray data;
@@ -36,9 +39,8 @@ class SiteHandler : public QWebEngineUrlSchemeHandler {
       mime = QMimeDatabase().mimeTypeForFile(file.fileName()).name().toLatin1();
       if (relative.endsWith(QStringLiteral(".php"))) mime = QByteArrayLiteral("text/html");
     } else {
-      data = QByteArrayLiteral(
-          "<html><body style='font-family:DejaVu Sans,sans-serif;color:#335;background:#f7f9fc;"
-          "margin:24px'><h3>Sonorith</h3><p>This lesson page is not available offline.</p></body></html>");
+      data = QByteArray::fromStdString(
+          MissingSitePage(S(relative), url.query(QUrl::FullyEncoded).toStdString()));
     }
     auto* buffer = new QBuffer(job);
     buffer->setData(data);
@@ -54,13 +56,14 @@ class SiteHandler : public QWebEngineUrlSchemeHandler {
 void RegisterSiteScheme() {
   QWebEngineUrlScheme scheme(kScheme);
   scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-  scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed |
-                  QWebEngineUrlScheme::CorsEnabled);
+  // Served by the program, but not local content: its pages get no access to local files.
+  scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
   QWebEngineUrlScheme::registerScheme(scheme);
 }
 
 void InstallSiteSchemeHandler(const QString& site_folder) {
   QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+  profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
   if (profile->urlSchemeHandler(kScheme)) return;
   profile->installUrlSchemeHandler(kScheme, new SiteHandler(site_folder, profile));
 }

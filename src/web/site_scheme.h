@@ -1,7 +1,8 @@
 #pragma once
 // The offline product site: pages under "sonorith://site/" are served by the
-// program from the installation's "site" folder. Missing pages show a short
-// friendly page instead of an error.
+// program from the installation's "site" folder. A page the folder does not hold
+// is answered with a plain page that says what would be there (MissingSitePage).
+// Pages of the scheme have no access to local files.
 #include <QString>
 
 namespace sonorith {

@@ -152,6 +152,10 @@ void TWordsListBox::SetServerSocket(ServerSocket* socket, int max_clients) {
 }
 
 void TWordsListBox::SendClientCommand(const std::string& text) {
+  if (command_sink_) {
+    command_sink_(text);
+    return;
+  }
   BroadcastToClients(server_socket_, max_clients_, text);
 }
 

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -107,6 +108,10 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
   void SetPlaylistExport(bool on) { playlist_export_ = on; }
   // Students of a teacher's server get the list's commands; none by default.
   void SetServerSocket(ServerSocket* socket, int max_clients);
+  // The list's commands go to the sink when there is one (the window's
+  // MirrorCommand, through which every command of a local action passes),
+  // otherwise to the server socket.
+  void SetCommandSink(std::function<void(const std::string&)> sink) { command_sink_ = std::move(sink); }
   void SendClientCommand(const std::string& text);
 
   // ---- Keys -------------------------------------------------------------------------
@@ -188,6 +193,7 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
   bool lesson_keys_ = true;
   std::string installation_directory_;
   ServerSocket* server_socket_ = nullptr;
+  std::function<void(const std::string&)> command_sink_;
   int max_clients_ = 0;
   unsigned restart_generation_ = 0;
   bool playlist_export_ = false;

@@ -34,5 +34,17 @@ TEST(LessonSlotsTest, ClicksFillTheListNotHoldingTheSoundClickedLast) {
   }
 }
 
+TEST(LessonSlotsTest, AKeptSoundStaysBesideTheNextOne) {
+  LessonSlots slots;
+  slots.Click(4);
+  slots.Click(7);
+  slots.Keep(4);
+  EXPECT_EQ(slots.Click(9), 2);  // 7 goes, 4 stays
+  EXPECT_EQ(slots.Panel(1), 4);
+  slots.Keep(5);  // in no list: nothing changes
+  EXPECT_EQ(slots.Click(3), 1);
+  EXPECT_EQ(slots.Panel(2), 9);
+}
+
 }  // namespace
 }  // namespace sonorith
