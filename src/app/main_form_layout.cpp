@@ -130,6 +130,11 @@ void TMainForm::NameForScreenReaders() {
       {m_cb_mistake, "Role"},
       {m_cb_wave_form_source, "Diagram of"},
       {m_rv_tip, "Tip"},
+      {m_cb_silent_letter, "Silent letter rule"},
+      {m_cb_double_letter, "Double consonant rule"},
+      {m_cb_two_vowel, "Two vowel rule"},
+      {m_cb_end_D_or_S, "Ending rule"},
+      {m_cb_special_sound, "Special sound rule"},
   };
   for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromLatin1(name));
 }

@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "ui/combo_box_accessible.h"
+
 namespace sonorith {
 namespace {
 
@@ -29,6 +31,14 @@ int LetterCount(const QString& text) {
 
 // A caption says something when it holds two letters or more ("Say it"; not "<<", "F2").
 bool Says(const QString& text) { return LetterCount(text) >= 2; }
+
+// The text without pictographic signs (arrows, scissors), which are drawn, not read.
+QString WithoutSigns(const QString& text) {
+  QString words;
+  for (QChar c : text)
+    if (c.category() != QChar::Symbol_Other) words += c;
+  return words.simplified();
+}
 
 QString Plain(const QString& text) {
   QString plain = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
@@ -79,7 +89,13 @@ QString FallbackName(QWidget* w) {
     }
   }
   const QString current = CurrentName(w);
-  if (IsEntryField(w) ? HasLabel(w) && Says(current) : Says(current)) return {};
+  if (IsEntryField(w) ? HasLabel(w) && Says(current) : Says(current)) {
+    if (WithoutSigns(current) == current) return {};
+    // A screen reader would read the sign of "\u25B6 Play" by its name: the hint says it
+    // in words, else the caption without the sign.
+    const QString hint = Plain(w->toolTip());
+    return hint.isEmpty() ? WithoutSigns(current) : hint;
+  }
   if (const QString hint = Plain(w->toolTip()); !hint.isEmpty()) return hint;
   if (QString label = LabelBefore(w); !label.isEmpty()) return label;
   if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->placeholderText().isEmpty())
@@ -126,6 +142,7 @@ void NameAccessibleControl(QWidget* w) {
 void InstallAccessibleNames() {
   static NamingFilter* filter = nullptr;
   if (filter || !qApp) return;
+  InstallComboBoxAccessible();
   filter = new NamingFilter(qApp);
   qApp->installEventFilter(filter);
 }

@@ -4,10 +4,17 @@
 // that takes the focus; each word list's items are its children, named with their
 // coloured letters in words and pressed as a click does; the tip view gives its text
 // and its links. Controls are found generically, so controls added later are covered.
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -35,6 +42,13 @@ namespace {
 QString NameOf(QObject* object) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
   return iface ? iface->text(QAccessible::Name).trimmed() : QString();
+}
+
+// A drop-down list says what it is for as its name and its current choice as its value.
+bool IsNamedApartFromChoice(QComboBox* combo) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
+  return iface->text(QAccessible::Value) == combo->currentText() &&
+         iface->text(QAccessible::Name).trimmed() != combo->currentText().trimmed();
 }
 
 // Every object the accessibility tree below iface reaches.
@@ -68,6 +82,13 @@ class AccessibilityTest : public QObject {
         problems << where + QStringLiteral(": ") + Describe(control) + QStringLiteral(" is not in the tree");
       else if (name.isEmpty())
         problems << where + QStringLiteral(": ") + Describe(control) + QStringLiteral(" has no name");
+      else if (auto* combo = qobject_cast<QComboBox*>(control); combo && !IsNamedApartFromChoice(combo))
+        problems << where + QStringLiteral(": ") + Describe(control) +
+                        QStringLiteral(" is named by its choice");
+      else if (std::any_of(name.begin(), name.end(),
+                           [](QChar c) { return c.category() == QChar::Symbol_Other; }))
+        problems << where + QStringLiteral(": ") + Describe(control) +
+                        QStringLiteral(" is named with a drawn sign");
     }
     return problems;
   }
@@ -82,8 +103,8 @@ class AccessibilityTest : public QObject {
     form_->SetRegistry(UserRegistry(config_.path()));
     form_->show();
     QTRY_VERIFY_WITH_TIMEOUT(form_->m_legend_form, 10000);
-    form_->SoundScanner()->Wait();
-    QTRY_VERIFY(!form_->m_lb_vwords_1->GetSoundsDirectories().empty());
+    form_->WaitForSoundDirectories();
+    QVERIFY(!form_->m_lb_vwords_1->GetSoundsDirectories().empty());
   }
 
   void everyControlOfEveryPageHasAName() {
@@ -123,8 +144,9 @@ class AccessibilityTest : public QObject {
     form_->MainPageControl->setCurrentWidget(form_->m_tb_vowels);
     QTest::mouseClick(form_->m_vowel_panels[0], Qt::LeftButton);  // long a
     TWordsListBox* list = form_->m_lb_vwords_1;
-    QTRY_VERIFY(list->ItemCount() >= 20);
-    QApplication::processEvents();
+    list->WaitForListBoxThread();          // filled in the background,
+    QCoreApplication::sendPostedEvents();  // shown once the list takes the model's state
+    QVERIFY(list->ItemCount() >= 20);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::List);
@@ -157,8 +179,10 @@ class AccessibilityTest : public QObject {
 
     // Every word list of the window answers the same way.
     for (TWordsListBox* any : form_->findChildren<TWordsListBox*>()) {
+      any->WaitForListBoxThread();
+      QCoreApplication::sendPostedEvents();  // the list shows what it holds
       QAccessibleInterface* other = QAccessible::queryAccessibleInterface(any);
-      QTRY_COMPARE(other->childCount(), any->ItemCount());  // once the list shows what it holds
+      QCOMPARE(other->childCount(), any->ItemCount());
       if (any->ItemCount() > 0) QVERIFY(!other->child(0)->text(QAccessible::Name).isEmpty());
     }
   }
@@ -192,6 +216,56 @@ class AccessibilityTest : public QObject {
     for (const std::string& line : audio_->Log())
       played |= line.find("short_a_sound.wav") != std::string::npos;
     QVERIFY(played);
+  }
+
+  // Which text names a control, rule by rule, on controls made for the purpose.
+  void namesComeFromCaptionHintLabelOrObjectName() {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto button = [&](const char* object_name, const QString& caption, const char* hint) {
+      auto* b = new QPushButton(caption, &window);
+      b->setObjectName(QLatin1String(object_name));
+      b->setToolTip(QLatin1String(hint));
+      layout->addWidget(b);
+      return b;
+    };
+    auto* label = new QLabel(QStringLiteral("&Speed:"), &window);
+    layout->addWidget(label);
+    auto* labelled = new QComboBox(&window);
+    labelled->addItem(QStringLiteral("Slow"));
+    label->setBuddy(labelled);
+    layout->addWidget(labelled);
+    auto* unlabelled = new QComboBox(&window);
+    unlabelled->setObjectName(QStringLiteral("m_cb_voice_kind"));
+    unlabelled->addItem(QStringLiteral("Female"));
+    layout->addWidget(unlabelled);
+    auto* before = new QLabel(QStringLiteral("Lesson:"), &window);
+    layout->addWidget(before);
+    auto* spin = new QSpinBox(&window);
+    layout->addWidget(spin);
+    const struct {
+      QWidget* control;
+      QString name;
+    } cases[] = {
+        {button("m_btn_a", QStringLiteral("Say it"), "Say the word"), QStringLiteral("Say it")},
+        {button("m_btn_b", QStringLiteral("<<"), "The previous list"), QStringLiteral("The previous list")},
+        {button("m_btn_c", QStringLiteral("\u25B6 Play"), "Play the words found"),
+         QStringLiteral("Play the words found")},
+        {button("m_btn_d", QStringLiteral("Add \u25B6"), ""), QStringLiteral("Add")},
+        {button("m_sb_next_day", QStringLiteral("F4"), ""), QStringLiteral("Next day")},
+        {labelled, QStringLiteral("Speed")},
+        {unlabelled, QStringLiteral("Voice kind")},
+        {spin, QStringLiteral("Lesson")},
+    };
+    window.show();
+    QApplication::processEvents();
+    for (const auto& c : cases) QCOMPARE(NameOf(c.control).remove(QLatin1Char(':')), c.name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(labelled)->text(QAccessible::Value),
+             QStringLiteral("Slow"));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(unlabelled);
+    QCOMPARE(list->role(), QAccessible::ComboBox);
+    QCOMPARE(list->child(0)->object(),
+             static_cast<QObject*>(unlabelled->view()));  // the choices, in its popup
   }
 
   void cleanupTestCase() {
