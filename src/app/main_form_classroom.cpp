@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -143,7 +145,16 @@ void TMainForm::BuildClassroomControls() {
   auto* row = new QHBoxLayout;
   row->setSpacing(4);
   row->addWidget(m_browser_server_info, 1);
-  row->addWidget(panel);
+  // The controls scroll where a short screen leaves the lower pane little height.
+  auto* panel_scroll = new QScrollArea(m_ts_server_info);
+  panel_scroll->setObjectName(QStringLiteral("m_sc_server_info"));
+  panel_scroll->setFrameShape(QFrame::NoFrame);
+  panel_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  panel_scroll->setWidgetResizable(true);
+  panel_scroll->setWidget(panel);
+  panel_scroll->setFixedWidth(panel->width() +
+                              panel_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  row->addWidget(panel_scroll);
   tab_layout->addLayout(row, 1);
 
   // Events.

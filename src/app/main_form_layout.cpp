@@ -33,6 +33,11 @@
 namespace sonorith {
 namespace {
 
+// The lesson pane's height at the preferred window size, and the least the lower pane
+// keeps when a short screen leaves less room (its toolbar, tabs and some of a page).
+constexpr int kLessonPaneHeight = 349;
+constexpr int kLowerPaneLeast = 220;
+
 template <typename W>
 W* Named(W* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -148,6 +153,14 @@ void TMainForm::FitToScreen(bool centre) {
   resize(std::min(width(), room.width()), std::min(height(), room.height()));
   if (centre) move(available.center() - frameGeometry().center() + pos());
   KeepOnScreen(this, s);
+  // On a screen shorter than the preferred height the lower pane gives up the room
+  // first: the lesson pane keeps its height where the lower pane keeps a usable one.
+  const QList<int> sizes = m_sp_top_down->sizes();
+  if (sizes.size() == 2 && sizes[0] > 1 && sizes[0] < kLessonPaneHeight) {
+    const int total = sizes[0] + sizes[1];
+    const int top = std::max(sizes[0], std::min(kLessonPaneHeight, total - kLowerPaneLeast));
+    m_sp_top_down->setSizes({top, total - top});
+  }
 }
 
 void TMainForm::BuildToolbar() {

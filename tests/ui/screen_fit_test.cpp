@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -134,6 +135,8 @@ class ScreenFitTest : public QObject {
     QCOMPARE(form_->width(), std::min(1028, available.width() - margins.width()));
     QCOMPARE(form_->height(), std::min(780, available.height() - margins.height()));
     QVERIFY(form_->minimumHeight() <= available.height() - margins.height());
+    // A shorter window takes the room from the lower pane: the lesson pane keeps its height.
+    QCOMPARE(form_->m_sp_top_down->sizes().value(0), 349);
   }
 
   void helpWindowLiesOnTheScreen() {
