@@ -51,7 +51,11 @@ class TipLinkAccessible : public QAccessibleInterface, public QAccessibleActionI
   }
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override {
-    if (action == pressAction() && isValid()) view_->ClickLink(index_);
+    // Followed once the call has returned, as Qt's buttons are clicked: a screen reader
+    // waits for the answer, and a link may play a sound or open a dialog.
+    if (action == pressAction() && isValid())
+      QMetaObject::invokeMethod(
+          view_, [view = view_, index = index_] { view->ClickLink(index); }, Qt::QueuedConnection);
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

@@ -8,7 +8,7 @@
 namespace sonorith {
 namespace {
 
-class ComboBoxAccessible : public QAccessibleWidget {
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit ComboBoxAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
@@ -42,9 +42,32 @@ class ComboBoxAccessible : public QAccessibleWidget {
     return -1;
   }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override {
-    if (Combo()->view() && Combo()->view()->isVisible()) return child(0);
-    return nullptr;
+  // An editable list keeps the focus itself, but what is typed is in its entry field.
+  QAccessibleInterface* focusChild() const override { return Combo()->lineEdit() ? child(1) : nullptr; }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // The choice as read-only text: what a screen reader reads as the list's value.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return Choice().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Choice().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    (void)offset;
+    return {};
   }
 
   QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }

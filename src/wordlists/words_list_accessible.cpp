@@ -69,7 +69,11 @@ class WordsListItemAccessible : public QAccessibleInterface, public QAccessibleA
 
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override {
-    if (action == pressAction() && isValid()) list_->PickItem(index_);
+    // Picked once the call has returned, as Qt's buttons are clicked: a screen reader
+    // waits for the answer, and picking may play the word or open a dialog.
+    if (action == pressAction() && isValid())
+      QMetaObject::invokeMethod(
+          list_, [list = list_, index = index_] { list->PickItem(index); }, Qt::QueuedConnection);
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

@@ -170,6 +170,7 @@ class AccessibilityTest : public QObject {
     audio_->ClearLog();
     QAccessibleInterface* third = iface->child(2);
     third->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents();  // pressed once the screen reader has its answer
     QCOMPARE(list->SelectedIndex(), 2);
     QVERIFY(third->state().selected);
     QVERIFY(!iface->child(3)->state().selected);
@@ -189,7 +190,13 @@ class AccessibilityTest : public QObject {
 
   void tipViewGivesItsTextAndLinks() {
     form_->MainPageControl->setCurrentWidget(form_->m_tb_alphabets);
-    QTest::mouseClick(form_->m_letter_panels[0], Qt::LeftButton);  // the letter A and its tip
+    // The letter A, pressed as a screen reader presses a button, and its tip.
+    QAccessibleInterface* letter = QAccessible::queryAccessibleInterface(form_->m_letter_panels[0]);
+    QCOMPARE(letter->role(), QAccessible::Button);
+    QCOMPARE(letter->text(QAccessible::Name), QStringLiteral("Letter A"));
+    letter->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents();  // pressed once the screen reader has its answer
+    QVERIFY(letter->state().checked);
     TRichView* tip = form_->m_rv_tip;
     QVERIFY(tip->LinkCount() > 2);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(tip);
@@ -212,6 +219,7 @@ class AccessibilityTest : public QObject {
     // Pressing the link plays what it names, as a click does (link 2 of "A": short a).
     audio_->ClearLog();
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents();  // pressed once the screen reader has its answer
     bool played = false;
     for (const std::string& line : audio_->Log())
       played |= line.find("short_a_sound.wav") != std::string::npos;
