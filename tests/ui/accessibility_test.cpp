@@ -268,7 +268,9 @@ class AccessibilityTest : public QObject {
     window.show();
     QApplication::processEvents();
     for (const auto& c : cases) QCOMPARE(NameOf(c.control).remove(QLatin1Char(':')), c.name);
-    QCOMPARE(QAccessible::queryAccessibleInterface(labelled)->text(QAccessible::Value),
+    QAccessibleInterface* speed = QAccessible::queryAccessibleInterface(labelled);
+    QCOMPARE(speed->text(QAccessible::Value), QStringLiteral("Slow"));
+    QCOMPARE(speed->textInterface()->text(0, speed->textInterface()->characterCount()),
              QStringLiteral("Slow"));
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(unlabelled);
     QCOMPARE(list->role(), QAccessible::ComboBox);
