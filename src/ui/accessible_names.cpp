@@ -132,7 +132,9 @@ QString WordsOfObjectName(const QString& object_name) {
 }
 
 void NameAccessibleControl(QWidget* w) {
-  if (!w || w->isWindow() || !(w->focusPolicy() & Qt::TabFocus) || !w->accessibleName().isEmpty()) return;
+  // Buttons of a toolbar take no focus, but a screen reader's review reaches them too.
+  const bool control = (w && (w->focusPolicy() & Qt::TabFocus)) || qobject_cast<QAbstractButton*>(w);
+  if (!control || w->isWindow() || !w->accessibleName().isEmpty()) return;
   const QString name = FallbackName(w);
   if (name.isEmpty()) return;
   w->setAccessibleName(name);

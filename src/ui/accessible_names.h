@@ -1,5 +1,6 @@
 #pragma once
-// Every control that takes the keyboard focus gets a name a screen reader can say.
+// Every control that takes the keyboard focus, and every button (a toolbar's take no
+// focus), gets a name a screen reader can say.
 // A control's own caption serves when it says something (two letters or more) and
 // holds no drawn sign (a caption such as "\u25B6 Play" gives way to its hint, else
 // loses the sign), and so does the label an entry field is the buddy of; a control

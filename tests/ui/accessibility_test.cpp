@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -237,6 +238,14 @@ class AccessibilityTest : public QObject {
       layout->addWidget(b);
       return b;
     };
+    auto toolbar_button = [&] {
+      auto* b = new QToolButton(&window);
+      b->setText(QStringLiteral("\u25C0"));
+      b->setToolTip(QStringLiteral("Back"));
+      b->setFocusPolicy(Qt::NoFocus);
+      layout->addWidget(b);
+      return b;
+    };
     auto* label = new QLabel(QStringLiteral("&Speed:"), &window);
     layout->addWidget(label);
     auto* labelled = new QComboBox(&window);
@@ -261,6 +270,7 @@ class AccessibilityTest : public QObject {
          QStringLiteral("Play the words found")},
         {button("m_btn_d", QStringLiteral("Add \u25B6"), ""), QStringLiteral("Add")},
         {button("m_sb_next_day", QStringLiteral("F4"), ""), QStringLiteral("Next day")},
+        {toolbar_button(), QStringLiteral("Back")},  // takes no focus, as in a toolbar
         {labelled, QStringLiteral("Speed")},
         {unlabelled, QStringLiteral("Voice kind")},
         {spin, QStringLiteral("Lesson")},
