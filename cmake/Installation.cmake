@@ -10,8 +10,9 @@ add_custom_target(installation ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SONORITH_INSTALL_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:sonorith> ${SONORITH_INSTALL_DIR}/
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/data/site ${SONORITH_INSTALL_DIR}/site
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SONORITH_ICON_DIR}/256x256/sonorith.png ${SONORITH_INSTALL_DIR}/
   COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/scripts/demo/make_demo_content.py layout
           --stage ${SONORITH_DEMO_STAGE} --dest ${SONORITH_INSTALL_DIR}
   COMMENT "Laying out the installation folder ${SONORITH_INSTALL_DIR}"
   VERBATIM)
-add_dependencies(installation sonorith sonorith_demo_content)
+add_dependencies(installation sonorith sonorith_demo_content sonorith_icons)

@@ -1,5 +1,7 @@
 #include "app/dialog_placement.h"
 
+#include <algorithm>
+
 namespace sonorith {
 
 Placement CenterOverOwnerArithmetic(bool use_owner, bool has_owner, int owner_left, int owner_top,
@@ -20,6 +22,15 @@ Placement CenterOverOwnerArithmetic(bool use_owner, bool has_owner, int owner_le
   if (p.left < 0) p.left = 0;
   if (p.top < 0) p.top = 0;
   return p;
+}
+
+Area KeepInside(const Area& area, const Area& bounds) {
+  Area kept = area;
+  kept.width = std::min(area.width, bounds.width);
+  kept.height = std::min(area.height, bounds.height);
+  kept.left = std::clamp(area.left, bounds.left, bounds.left + bounds.width - kept.width);
+  kept.top = std::clamp(area.top, bounds.top, bounds.top + bounds.height - kept.height);
+  return kept;
 }
 
 }  // namespace sonorith

@@ -7,12 +7,16 @@
 namespace sonorith {
 namespace {
 
-bool WordListExists(const std::string& exe_dir, const LoginChoice& choice) {
+// In the exercise folder of the installation or of the data folder, or as given.
+bool WordListExists(const InstallationPaths& paths, const LoginChoice& choice) {
   if (choice.word_list_file == "All") return true;
-  std::string exercise_folder = FindFileNoCase(exe_dir, choice.exercise_name);
-  std::string inside =
-      exercise_folder.empty() ? std::string() : FindFileNoCase(exercise_folder, choice.word_list_file);
-  return (!inside.empty() && FileExists(inside)) || FileExists(choice.word_list_file);
+  for (const std::string* root : {&paths.Folder(), &paths.DataFolder()}) {
+    std::string exercise_folder = FindFileNoCase(*root, choice.exercise_name);
+    std::string inside =
+        exercise_folder.empty() ? std::string() : FindFileNoCase(exercise_folder, choice.word_list_file);
+    if (!inside.empty() && FileExists(inside)) return true;
+  }
+  return FileExists(choice.word_list_file);
 }
 
 }  // namespace
@@ -26,7 +30,7 @@ bool ConfirmLogin(const LoginContext& context, const LoginChoice& choice, const 
     prompter.Message("Information", "Please enter your name or login name!");
     return false;
   }
-  std::string problem = UserNameProblem(context.exe_dir, name, context.exercise_names);
+  std::string problem = UserNameProblem(context.paths, name, context.exercise_names);
   if (!problem.empty()) {
     prompter.Message("Error", problem);
     return false;
@@ -34,26 +38,27 @@ bool ConfirmLogin(const LoginContext& context, const LoginChoice& choice, const 
 
   registry.WriteLoginName(name);
 
-  std::string user_folder = UserFolder(context.exe_dir, name);
-  if (!PrepareUserFolder(context.exe_dir, name)) {
+  std::string user_folder = context.paths.UserFolder(name);
+  if (!PrepareUserFolder(context.paths, name)) {
     prompter.Message("Error", "\n\nYour folder can not be created in " + user_folder +
-                                  ". Please check that the installation folder is writable.");
+                                  ". Please check that the folder " + context.paths.DataFolder() +
+                                  " is writable.");
     return false;
   }
 
-  if (!WordListExists(context.exe_dir, choice)) {
+  if (!WordListExists(context.paths, choice)) {
     prompter.Message("Error", "The word list file you selected does not exist.");
     return false;
   }
 
-  std::string exercise_folder = JoinPath(context.exe_dir, choice.exercise_name);
+  std::string exercise_folder = JoinPath(context.paths.Folder(), choice.exercise_name);
   std::string installed_folder = JoinPath(user_folder, choice.exercise_name);
-  switch (CheckExercise(context.exe_dir, name, choice.exercise_name)) {
+  switch (CheckExercise(context.paths, name, choice.exercise_name)) {
     case ExerciseState::kMissing:
       prompter.Message("Error", "This exercise is not installed properly in " + exercise_folder);
       return false;
     case ExerciseState::kNotInstalled:
-      if (!InstallExercise(context.exe_dir, name, choice.exercise_name)) {
+      if (!InstallExercise(context.paths, name, choice.exercise_name)) {
         prompter.Message("Error", "This exercise can not be installed properly in " + installed_folder);
         return false;
       }
@@ -61,7 +66,7 @@ bool ConfirmLogin(const LoginContext& context, const LoginChoice& choice, const 
     case ExerciseState::kNewVersion:
       if (prompter.AskYesNo("Information",
                             "A new version of the exercise is detected, would you like to upgrade?") &&
-          !UpgradeExercise(context.exe_dir, name, choice.exercise_name)) {
+          !UpgradeExercise(context.paths, name, choice.exercise_name)) {
         prompter.Message("Error", "This exercise can not be installed properly in " + installed_folder);
         return false;
       }
@@ -70,8 +75,7 @@ bool ConfirmLogin(const LoginContext& context, const LoginChoice& choice, const 
       break;
   }
 
-  if (!context.users_file_unreadable)
-    WriteUsers(JoinPath(context.exe_dir, "users.data"), name, context.users);
+  if (!context.users_file_unreadable) WriteUsers(context.paths.WritePath("users.data"), name, context.users);
   return true;
 }
 

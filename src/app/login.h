@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/installation_paths.h"
 #include "app/user_registry.h"
 
 namespace sonorith {
@@ -28,7 +29,7 @@ class LoginPrompter {
 };
 
 struct LoginContext {
-  std::string exe_dir;
+  InstallationPaths paths;                  // exercises read from, users' folders written to
   std::string program_path;                 // for the autostart entry
   std::vector<std::string> exercise_names;  // offered at login
   std::vector<std::string> users;           // the dialog's user list

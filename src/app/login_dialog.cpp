@@ -44,8 +44,8 @@ W* Named(W* widget, const char* name) {
 
 }  // namespace
 
-TFormLogin::TFormLogin(const std::string& exe_dir, const std::string& program_path, QWidget* parent)
-    : QDialog(parent), exe_dir_(exe_dir), program_path_(program_path) {
+TFormLogin::TFormLogin(const InstallationPaths& paths, const std::string& program_path, QWidget* parent)
+    : QDialog(parent), paths_(paths), program_path_(program_path) {
   setObjectName(QStringLiteral("TFormLogin"));
   setWindowTitle(QStringLiteral(" Login"));
 
@@ -53,7 +53,7 @@ TFormLogin::TFormLogin(const std::string& exe_dir, const std::string& program_pa
   m_ed_user_name->setEditable(true);
   m_ed_user_name->setInsertPolicy(QComboBox::NoInsert);
   m_ed_user_name->setMinimumWidth(220);
-  users_ = ReadUsers(JoinPath(exe_dir_, "users.data"), &users_status_);
+  users_ = ReadUsers(paths_.ReadPath("users.data"), &users_status_);
   std::vector<std::string> sorted = users_;
   std::sort(sorted.begin(), sorted.end());
   for (const auto& u : sorted) m_ed_user_name->addItem(Q(u));
@@ -162,7 +162,7 @@ void TFormLogin::m_cb_exercise_typeChange() {
   if (exercise.isEmpty()) return;
   QString keep = m_cb_word_list_files->currentText();
   m_cb_word_list_files->clear();
-  for (const auto& name : WordListChoices(exe_dir_, S(exercise))) m_cb_word_list_files->addItem(Q(name));
+  for (const auto& name : WordListChoices(paths_, S(exercise))) m_cb_word_list_files->addItem(Q(name));
   if (!keep.isEmpty()) m_cb_word_list_files->setEditText(keep);
 }
 
@@ -187,18 +187,18 @@ void TFormLogin::m_sb_remove_usrClick() {
   while ((index = m_ed_user_name->findText(name)) >= 0) m_ed_user_name->removeItem(index);
   m_ed_user_name->setEditText(QString());
   m_ed_user_name->setEnabled(true);  // another learner can now type their name
-  if (users_status_ != ReadStatus::kUnreadable) WriteUsers(JoinPath(exe_dir_, "users.data"), "", users_);
+  if (users_status_ != ReadStatus::kUnreadable) WriteUsers(paths_.WritePath("users.data"), "", users_);
 }
 
 void TFormLogin::m_sb_browse_word_listClick() {
-  QString exercise_folder = Q(JoinPath(exe_dir_, S(m_cb_exercise_type->currentText())));
+  QString exercise_folder = Q(JoinPath(paths_.Folder(), S(m_cb_exercise_type->currentText())));
   QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Word List"), exercise_folder,
                                               QStringLiteral("Word List (*.lst)"));
   if (!file.isEmpty()) m_cb_word_list_files->setEditText(file);
 }
 
 void TFormLogin::OnClickOk() {
-  LoginContext context{exe_dir_, program_path_, exercises_, users_, users_status_ == ReadStatus::kUnreadable};
+  LoginContext context{paths_, program_path_, exercises_, users_, users_status_ == ReadStatus::kUnreadable};
   DialogPrompter prompter(this);
   if (ConfirmLogin(context, Result(), registry_, prompter)) accept();
 }

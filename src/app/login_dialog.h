@@ -21,7 +21,7 @@ class TClickableLabel;
 class TFormLogin : public QDialog {
   Q_OBJECT
  public:
-  TFormLogin(const std::string& exe_dir, const std::string& program_path, QWidget* parent = nullptr);
+  TFormLogin(const InstallationPaths& paths, const std::string& program_path, QWidget* parent = nullptr);
 
   // Filled by the main window before showing; the start-up box stays quiet meanwhile.
   void Fill(const std::string& user_name, bool user_enabled, const std::vector<std::string>& exercises,
@@ -54,7 +54,7 @@ class TFormLogin : public QDialog {
   void OnClickOk();
 
  private:
-  std::string exe_dir_;
+  InstallationPaths paths_;
   std::string program_path_;
   std::vector<std::string> users_;
   ReadStatus users_status_ = ReadStatus::kMissing;

@@ -44,13 +44,17 @@
 #include "audio/audio_device.h"
 #include "content/content_tables.h"
 #include "content/rich_view.h"
+#include "content/rich_view_accessible.h"
 #include "records/learning_list.h"
 #include "records/mistake_file.h"
+#include "ui/accessible_names.h"
 #include "ui/message_dialog.h"
+#include "ui/window_placement.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
 #include "web/downloading_sound_form.h"
 #include "wordlists/observers.h"
+#include "wordlists/words_list_accessible.h"
 #include "wordlists/words_list_box.h"
 
 namespace sonorith {
@@ -71,7 +75,14 @@ const char* const kAboutLines[] = {
 }  // namespace
 
 TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path, QWidget* parent)
-    : QMainWindow(parent), m_exe_directory(exe_dir), program_path_(program_path) {
+    : TMainForm(InstallationPaths(exe_dir), program_path, parent) {}
+
+TMainForm::TMainForm(const InstallationPaths& paths, const std::string& program_path, QWidget* parent)
+    : QMainWindow(parent), m_exe_directory(paths.Folder()), paths_(paths), program_path_(program_path) {
+  // Screen readers: every control named, the word lists and tips read out.
+  InstallAccessibleNames();
+  InstallWordsListAccessibility();
+  InstallTipViewAccessibility();
   // 1. The window itself.
   setObjectName(QStringLiteral("MainForm"));
   setMinimumSize(812, 420);
@@ -135,9 +146,8 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   setWindowTitle(QStringLiteral("Sonorith Professional Version 4.2"));
   resize(1028, 780);
   setMinimumHeight(780);
-  // Centred on the screen.
-  if (QScreen* s = screen()) move(s->geometry().center() - rect().center());
   BuildMediaPlayers();
+  FitToScreen();  // never larger than the screen; centred on it
   qApp->installEventFilter(this);
   InstallMessageSink(this);
 }
@@ -171,6 +181,8 @@ bool TMainForm::event(QEvent* e) {
   } else if (e->type() == QEvent::Show && m_first_activation) {
     // Without a window manager the window may never be activated: start up anyway.
     QTimer::singleShot(0, this, &TMainForm::FormActivate);
+    // Once shown, a window manager's frame counts too.
+    QTimer::singleShot(0, this, [this] { FitToScreen(false); });
   }
   return QMainWindow::event(e);
 }
@@ -216,7 +228,7 @@ void TMainForm::FirstActivation() {
   NavigateSite(m_stats_browser, m_show_assistant ? "web/stats_oct_26.php" : "Links/No_Vavidu.php");
   NavigateSite(m_browser_text_2_speech, "TTS/TTS_PRO_4_Demo.php");
   for (TWordsListBox* list : WordLists(kUserInformation))
-    list->SetUserInformation(m_exe_directory, m_user_name);
+    list->SetUserInformation(paths_.DataFolder(), m_user_name);
   ReadStudentMistakes();
   ipa_status_ = LoadTranscriptionMap(TranscriptionPath("IPA.data"), m_ipa_map);
   apa_status_ = LoadTranscriptionMap(TranscriptionPath("APA.data"), m_apa_map);
@@ -229,7 +241,7 @@ void TMainForm::FirstActivation() {
 }
 
 void TMainForm::Login() {
-  TFormLogin dialog(m_exe_directory, program_path_, this);
+  TFormLogin dialog(paths_, program_path_, this);
   dialog.SetRegistry(registry_);
   std::string remembered;
   bool has_login = registry_.ReadLoginName(remembered);
@@ -253,8 +265,11 @@ void TMainForm::Login() {
 }
 
 void TMainForm::ReadRestrictedWordList() {
-  std::string exercise_folder = JoinPath(m_exe_directory, m_exercise_name);
-  m_restricted_words = ReadRestrictedWords(RestrictedWordListPath(exercise_folder, m_word_list_file));
+  // The learner's exported lists (data folder) first, then the exercise's own.
+  std::string path = RestrictedWordListPath(paths_.WritePath(m_exercise_name), m_word_list_file);
+  if (path == m_word_list_file)
+    path = RestrictedWordListPath(JoinPath(m_exe_directory, m_exercise_name), m_word_list_file);
+  m_restricted_words = ReadRestrictedWords(path);
   std::sort(m_restricted_words.begin(), m_restricted_words.end());
 }
 
@@ -274,6 +289,7 @@ void TMainForm::CreateLegendForm() {
     m_legend_form->move(m_legend_left, m_legend_top);
   else
     m_legend_form->move(frameGeometry().left(), 0);
+  KeepOnScreen(m_legend_form, screen());  // a position saved on a larger or another screen
   m_legend_form->m_cb_display_tips->setChecked(m_cb_display_tips->isChecked());
   m_legend_form->m_cb_display_hidden_words->setChecked(m_cb_display_hidden_words->isChecked());
   CopyColoursToLegend();
@@ -494,7 +510,7 @@ void TMainForm::AddCurrentWordToLearningList() { m_sb_add_the_wordClick(); }
 
 SoundSearch TMainForm::CurrentSoundSearch() const {
   return {S(m_ed_sec_sound_dir_1->text()), S(m_ed_sec_sound_dir_2->text()), m_exe_directory,
-          JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds")};
+          JoinPath(UserDirectory(), "Sounds"), paths_.Separate() ? paths_.DownloadFolder() : std::string()};
 }
 
 // ---- closing -----------------------------------------------------------------
@@ -532,20 +548,27 @@ void TMainForm::FormDestroy() {
   SaveUserInfo();
 }
 
-std::string TMainForm::TranscriptionPath(const std::string& name) const {
-  return SettingsFilePath(m_exe_directory, name);
+// The tables are read from the data folder's copy when there is one, else from the
+// installation's, and written into the data folder only when they changed (or
+// neither folder had them).
+std::string TMainForm::TranscriptionPath(const std::string& name) const { return paths_.ReadPath(name); }
+
+std::string TMainForm::WordListFolder() const {
+  std::string folder = paths_.WritePath(m_exercise_name);
+  MakeDirectories(folder);
+  return folder;
 }
 
 void TMainForm::SaveIPAData() {
   if (!transcriptions_loaded_ || ipa_status_ == ReadStatus::kUnreadable) return;
-  std::string path = TranscriptionPath("IPA.data");
-  if (m_ipa_map != loaded_ipa_map_ || !FileExists(path)) SaveTranscriptionMap(path, m_ipa_map);
+  if (m_ipa_map != loaded_ipa_map_ || !FileExists(TranscriptionPath("IPA.data")))
+    SaveTranscriptionMap(paths_.WritePath("IPA.data"), m_ipa_map);
 }
 
 void TMainForm::SaveAPAData() {
   if (!transcriptions_loaded_ || apa_status_ == ReadStatus::kUnreadable) return;
-  std::string path = TranscriptionPath("APA.data");
-  if (m_apa_map != loaded_apa_map_ || !FileExists(path)) SaveTranscriptionMap(path, m_apa_map);
+  if (m_apa_map != loaded_apa_map_ || !FileExists(TranscriptionPath("APA.data")))
+    SaveTranscriptionMap(paths_.WritePath("APA.data"), m_apa_map);
 }
 
 }  // namespace sonorith

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/installation_paths.h"
 #include "app/key_preview.h"
 #include "app/page_switching.h"
 #include "app/sound_directory_scanner.h"
@@ -82,11 +83,19 @@ class WaveformView;
 class TMainForm : public QMainWindow {
   Q_OBJECT
  public:
-  // exe_dir: the installation folder; program_path: the program file (for autostart).
+  // exe_dir: the installation folder, which also takes the learner's files;
+  // program_path: the program file (for autostart).
   TMainForm(const std::string& exe_dir, const std::string& program_path, QWidget* parent = nullptr);
+  // paths: the installation read from and the data folder the learner's files go to.
+  TMainForm(const InstallationPaths& paths, const std::string& program_path, QWidget* parent = nullptr);
   ~TMainForm() override;
 
   std::string GetExeDirectory() const { return m_exe_directory; }
+  // Where each file lives: the installation (m_exe_directory) is read from, the
+  // learner's files go below the data folder.
+  const InstallationPaths& Paths() const { return paths_; }
+  // The learner's folder: <data folder>/<user>.
+  std::string UserDirectory() const { return paths_.UserFolder(m_user_name); }
   // Replaces where the login name and autostart entry live (tests use a temporary folder).
   void SetRegistry(const UserRegistry& registry) { registry_ = registry; }
   // Replaces the file system the sound folders are listed from (tests: a slow or
@@ -724,6 +733,9 @@ class TMainForm : public QMainWindow {
   // Construction, by area (main_form_layout.cpp, main_form_pages.cpp).
   void BuildFrame();
   void BuildToolbar();
+  // The preferred 1028 x 780 where the screen has room for it; never larger than the
+  // screen's available area, and wholly on it (centred when centre is set).
+  void FitToScreen(bool centre = true);
   QWidget* BuildAlphabetPage();
   QWidget* BuildVowelsPage();
   QWidget* BuildConsonantsPage();
@@ -733,6 +745,7 @@ class TMainForm : public QMainWindow {
   QWidget* BuildAboutPage();
   QWidget* BuildExtrasPane();
   QWidget* BuildLowerPane();
+  void NameForScreenReaders();
   void ConnectHandlers();
   void ConnectSettingsPage();
 
@@ -754,6 +767,9 @@ class TMainForm : public QMainWindow {
   void SaveIPAData();
   void SaveAPAData();
   std::string TranscriptionPath(const std::string& name) const;
+  // Where the learner's word-list files are saved: the exercise folder of the data
+  // folder (made when missing), which the login lists beside the exercise's own.
+  std::string WordListFolder() const;
 
  public:
   // Settings files (main_form_settings.cpp).
@@ -870,6 +886,7 @@ class TMainForm : public QMainWindow {
   bool lesson_tip_message_off_ = false;
   qint64 last_action_time_ = 0;
 
+  InstallationPaths paths_;
   std::string program_path_;
   UserRegistry registry_;
   TranscriptionMap loaded_ipa_map_;
@@ -883,6 +900,7 @@ class TMainForm : public QMainWindow {
   // The settings files this run read (or created): only those are written back.
   bool logged_in_ = false;
   ReadStatus user_info_status_ = ReadStatus::kMissing;
+  std::string user_info_read_from_;
   std::string settings_file_;
   std::string pattern_settings_file_;
   std::set<std::string> unreadable_reported_;

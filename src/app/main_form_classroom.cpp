@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -38,10 +40,10 @@ constexpr size_t kServerMessagesKept = 100;
 
 // The classroom settings of the user's folder; a missing file is written with
 // the defaults, so there is one to edit.
-ClassroomSettings ClassroomSettingsOf(const std::string& exe_directory, const std::string& user) {
+ClassroomSettings ClassroomSettingsOf(const std::string& data_folder, const std::string& user) {
   ClassroomSettings settings;
   if (user.empty()) return settings;
-  const std::string path = SettingsFilePath(JoinPath(exe_directory, user), kClassroomSettingsFile);
+  const std::string path = SettingsFilePath(JoinPath(data_folder, user), kClassroomSettingsFile);
   if (ReadClassroomSettings(path, settings) == ReadStatus::kMissing) WriteClassroomSettings(path, settings);
   return settings;
 }
@@ -143,7 +145,16 @@ void TMainForm::BuildClassroomControls() {
   auto* row = new QHBoxLayout;
   row->setSpacing(4);
   row->addWidget(m_browser_server_info, 1);
-  row->addWidget(panel);
+  // The controls scroll where a short screen leaves the lower pane little height.
+  auto* panel_scroll = new QScrollArea(m_ts_server_info);
+  panel_scroll->setObjectName(QStringLiteral("m_sc_server_info"));
+  panel_scroll->setFrameShape(QFrame::NoFrame);
+  panel_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  panel_scroll->setWidgetResizable(true);
+  panel_scroll->setWidget(panel);
+  panel_scroll->setFixedWidth(panel->width() +
+                              panel_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  row->addWidget(panel_scroll);
   tab_layout->addLayout(row, 1);
 
   // Events.
@@ -231,7 +242,7 @@ std::optional<std::string> TMainForm::AskForHost(const std::string& default_host
 }
 
 void TMainForm::OpenClassroomClient(const std::string& host) {
-  const ClassroomSettings settings = ClassroomSettingsOf(m_exe_directory, m_user_name);
+  const ClassroomSettings settings = ClassroomSettingsOf(paths_.DataFolder(), m_user_name);
   m_client_socket->Open(Q(host), static_cast<quint16>(settings.port), settings.class_key);
   ShowConnectionState();
 }
@@ -311,7 +322,7 @@ void TMainForm::m_cb_teach_classClick() {
     ShowStudentLists();
     return;
   }
-  const ClassroomSettings settings = ClassroomSettingsOf(m_exe_directory, m_user_name);
+  const ClassroomSettings settings = ClassroomSettingsOf(paths_.DataFolder(), m_user_name);
   m_server_socket->SetClassKey(settings.class_key);
   m_server_socket->SetMaxStudents(settings.max_students);
   QString reason;

@@ -171,7 +171,7 @@ std::string TMainForm::DiagramSource() const {
 }
 
 std::string TMainForm::BreakFileOfCurrentWord() const {
-  return WordBreakFilePath(m_exe_directory, m_user_name, current_word_);
+  return WordBreakFilePath(paths_.DataFolder(), m_user_name, current_word_);
 }
 
 bool TMainForm::LoadWaveform(const std::string& path) {
@@ -272,7 +272,8 @@ void TMainForm::LoadWordDiagram() {
 
 void TMainForm::LoadBreakInfo(const std::string& word) {
   const int64_t length = DGWaveEdit1->ViewEnd();
-  const BreakPoints breaks = ReadBreakPoints(WordBreakFilePath(m_exe_directory, m_user_name, word), length);
+  const BreakPoints breaks =
+      ReadBreakPoints(WordBreakFilePath(paths_.DataFolder(), m_user_name, word), length);
   ShowWaveParts(PartsFromBreaks(breaks, length));
 }
 

@@ -33,8 +33,8 @@ void TMainForm::SpeedButton1Click() {
 }
 
 void TMainForm::ExportPlaylistAs(TWordsListBox* list) {
-  std::string folder = JoinPath(m_exe_directory, m_user_name);
-  if (m_user_name.empty() || !DirectoryExists(folder)) folder = m_exe_directory;
+  std::string folder = UserDirectory();
+  if (m_user_name.empty() || !DirectoryExists(folder)) folder = paths_.DataFolder();
   FileDialogRequest request;
   request.save = true;
   request.caption = QStringLiteral("Export as Playlist");

@@ -18,14 +18,25 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QScreen>
+
+#include <algorithm>
+#include <utility>
+
 #include "app/clickable_label.h"
 #include "app/main_form.h"
 #include "content/rich_view.h"
+#include "ui/window_placement.h"
 #include "web/cpp_web_browser.h"
 #include "wordlists/words_list_box.h"
 
 namespace sonorith {
 namespace {
+
+// The lesson pane's height at the preferred window size, and the least the lower pane
+// keeps when a short screen leaves less room (its toolbar, tabs and some of a page).
+constexpr int kLessonPaneHeight = 349;
+constexpr int kLowerPaneLeast = 220;
 
 template <typename W>
 W* Named(W* widget, const char* name) {
@@ -94,6 +105,62 @@ void TMainForm::BuildFrame() {
   m_sp_top_down->setSizes({349, 380});
   setCentralWidget(m_sp_top_down);
   BuildClassroomControls();
+  NameForScreenReaders();
+}
+
+// Names a screen reader says for the parts whose caption or hint does not tell what
+// they are; every other control is named from its caption or hint (ui/accessible_names).
+void TMainForm::NameForScreenReaders() {
+  const std::pair<QWidget*, const char*> names[] = {
+      {MainPageControl, "Lesson pages"},
+      {m_pc_extras, "Tip and mistakes"},
+      {m_pg_web_browsers, "Online pages"},
+      {m_lb_alphabet, "Words of the letter"},
+      {m_lb_vwords_1, "Words of the first vowel"},
+      {m_lb_vwords_2, "Words of the second vowel"},
+      {m_lb_similar_vwords, "Similar vowel words"},
+      {m_lb_cwords_1, "Words of the first consonant"},
+      {m_lb_cwords_2, "Words of the second consonant"},
+      {m_lb_similar_cwords, "Similar consonant words"},
+      {m_lb_silent_letter, "Silent letter words"},
+      {m_lb_double_letter, "Double consonant words"},
+      {m_lb_two_vowel, "Two vowel words"},
+      {m_lb_end_D_or_S, "Ending words"},
+      {m_lb_special_sound, "Special sound words"},
+      {m_lwb_all_words, "Search results"},
+      {m_lwb_selected_words, "Learning list"},
+      {m_hb_URL, "Address"},
+      {m_ed_sec_sound_dir_1, "Sound folder 1"},
+      {m_ed_sec_sound_dir_2, "Sound folder 2"},
+      {m_cb_mistake, "Role"},
+      {m_cb_wave_form_source, "Diagram of"},
+      {m_rv_tip, "Tip"},
+      {m_cb_silent_letter, "Silent letter rule"},
+      {m_cb_double_letter, "Double consonant rule"},
+      {m_cb_two_vowel, "Two vowel rule"},
+      {m_cb_end_D_or_S, "Ending rule"},
+      {m_cb_special_sound, "Special sound rule"},
+  };
+  for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromLatin1(name));
+}
+
+void TMainForm::FitToScreen(bool centre) {
+  const QScreen* s = screen();
+  if (!s) return;
+  const QRect available = s->availableGeometry();
+  const QSize room = available.size().shrunkBy(FrameMargins(this));
+  setMinimumSize(std::min(812, room.width()), std::min(780, room.height()));
+  resize(std::min(width(), room.width()), std::min(height(), room.height()));
+  if (centre) move(available.center() - frameGeometry().center() + pos());
+  KeepOnScreen(this, s);
+  // On a screen shorter than the preferred height the lower pane gives up the room
+  // first: the lesson pane keeps its height where the lower pane keeps a usable one.
+  const QList<int> sizes = m_sp_top_down->sizes();
+  if (sizes.size() == 2 && sizes[0] > 1 && sizes[0] < kLessonPaneHeight) {
+    const int total = sizes[0] + sizes[1];
+    const int top = std::max(sizes[0], std::min(kLessonPaneHeight, total - kLowerPaneLeast));
+    m_sp_top_down->setSizes({top, total - top});
+  }
 }
 
 void TMainForm::BuildToolbar() {
@@ -107,8 +174,10 @@ void TMainForm::BuildToolbar() {
   bar->addWidget(m_sb_top_pane);
   bar->addSeparator();
 
-  bar->addWidget(new QLabel(QStringLiteral(" Word: "), bar));
+  auto* word_label = new QLabel(QStringLiteral(" &Word: "), bar);  // Alt+W reaches the word box
+  bar->addWidget(word_label);
   m_ed_word = Named(new QLineEdit(bar), "m_ed_word");
+  word_label->setBuddy(m_ed_word);
   m_ed_word->setFixedWidth(120);
   m_ed_word->setPlaceholderText(QStringLiteral("type a word"));
   bar->addWidget(m_ed_word);

@@ -139,7 +139,7 @@ void TMainForm::ConnectLearnerRecords() {
 }
 
 void TMainForm::StartLearnerRecords() {
-  reading_notes_.SetUserDirectory(JoinPath(m_exe_directory, m_user_name));
+  reading_notes_.SetUserDirectory(UserDirectory());
   OpenReadingNote();
   // The review list starts on the words due today, and its selector says so.
   {
@@ -152,9 +152,7 @@ void TMainForm::StartLearnerRecords() {
 
 void TMainForm::WaitForLearnerRecords() { records_jobs_->WaitUntilIdle(); }
 
-std::string TMainForm::LearningDirectory() const {
-  return JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds");
-}
+std::string TMainForm::LearningDirectory() const { return JoinPath(UserDirectory(), "Sounds"); }
 
 void TMainForm::SetCurrentWord(const std::string& word) {
   current_word_ = word;
@@ -423,7 +421,7 @@ void TMainForm::m_btn_save_sound_namesClick() {
   FileDialogRequest request;
   request.save = true;
   request.caption = QStringLiteral("Export Learning List");
-  request.directory = Q(JoinPath(m_exe_directory, m_exercise_name));
+  request.directory = Q(WordListFolder());
   request.file_name = Q(DefaultWordListFileName(m_user_name));
   request.filter = QStringLiteral("Word List (*.lst)");
   request.default_suffix = QStringLiteral("lst");
@@ -441,7 +439,7 @@ void TMainForm::m_btn_save_sound_namesClick() {
 void TMainForm::m_btn_edit_learning_listClick() {
   FileDialogRequest request;
   request.caption = QStringLiteral("Edit Learning List");
-  request.directory = Q(JoinPath(m_exe_directory, m_exercise_name));
+  request.directory = Q(WordListFolder());
   request.file_name = Q(DefaultWordListFileName(m_user_name));
   request.filter = QStringLiteral("Word List (*.lst)");
   request.default_suffix = QStringLiteral("lst");

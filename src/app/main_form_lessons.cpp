@@ -61,7 +61,7 @@ std::string ListCommand(const TWordsListBox* list, const std::string& sound) {
 }  // namespace
 
 std::string TMainForm::IndexPath(const std::string& relative_path) const {
-  return IndexFilePath(m_exe_directory, m_user_name, m_exercise_name, relative_path);
+  return IndexFilePath(paths_.DataFolder(), m_user_name, m_exercise_name, relative_path);
 }
 
 void TMainForm::MirrorCommand(const std::string& command) {
@@ -312,7 +312,8 @@ void TMainForm::PlayWord(TWordsListBox* list) {
   // 5. A word without a recording can be downloaded.
   std::string name = word + ".wav";
   bool found = !FindWordSoundFile(name, CurrentSoundSearch()).empty() ||
-               !FindSoundBelow(JoinPath(JoinPath(m_exe_directory, "Sounds"), "Samples"), word).empty();
+               !FindSoundBelow(JoinPath(JoinPath(m_exe_directory, "Sounds"), "Samples"), word).empty() ||
+               (paths_.Separate() && !FindSoundBelow(paths_.DownloadFolder(), word).empty());
   if (!found) {
     TDownloadingSoundForm download(this);
     download.setWindowTitle(QStringLiteral("Download the sound of ") + Q(word));
@@ -340,7 +341,7 @@ void TMainForm::PlayWord(TWordsListBox* list) {
         ListWordsCommand(ToLower(list->GetVowelConsonantSound()), list->GetCurrentFormat() + "!" + word));
   // 10. The recorder and the diagram get the word.
   prerecorded_path_ = list->GetPlayedWordPath();
-  my_recording_path_ = WordRecordingPath(m_exe_directory, m_user_name, word);
+  my_recording_path_ = WordRecordingPath(paths_.DataFolder(), m_user_name, word);
   m_pl_current_word->setText(Q(word));
   UpdateLearningStatus();
   if (m_legend_form) m_legend_form->m_cb_save_as_the_word->setText(QStringLiteral("Save as ") + Q(word));
@@ -380,8 +381,7 @@ void TMainForm::PlayWord(TWordsListBox* list) {
 
 std::string TMainForm::FindSimilarWords(const std::string& basic, const std::string& marked,
                                         TWordsListBox* list, const std::string& category) {
-  std::string folder =
-      ResolvePathNoCase(JoinPath(JoinPath(m_exe_directory, m_user_name), m_exercise_name), category);
+  std::string folder = ResolvePathNoCase(JoinPath(UserDirectory(), m_exercise_name), category);
   SimilarWords found = ::sonorith::FindSimilarWords(folder, basic, marked);
   // An unreadable file is skipped; the others still give their words.
   for (const std::string& path : found.unreadable)

@@ -140,8 +140,8 @@ void TMainForm::ConnectMistakesAndExport() {
 void TMainForm::ReadStudentMistakes() { ReadRoleMistakes(false); }
 
 void TMainForm::ReadRoleMistakes(bool teacher) {
-  const std::string path =
-      MistakeFilePath(m_exe_directory, m_user_name, teacher ? MistakeRole::kTeacher : MistakeRole::kStudent);
+  const std::string path = MistakeFilePath(paths_.DataFolder(), m_user_name,
+                                           teacher ? MistakeRole::kTeacher : MistakeRole::kStudent);
   mistakes_status_ = ReadMistakeFile(path, m_student_mistakes) ? ReadStatus::kRead : FailedReadStatus(path);
   if (mistakes_status_ == ReadStatus::kUnreadable) ReportMistakesFile(path, true);
 }
@@ -234,8 +234,8 @@ void TMainForm::SaveMistakes() {
   if (!teacher && role != QLatin1String("Student")) return;
   if (teacher && !displaying_mistakes_) MirrorCommand(TeacherMistakesCommand(word, record));
   if (m_user_name.empty()) return;
-  const std::string path =
-      MistakeFilePath(m_exe_directory, m_user_name, teacher ? MistakeRole::kTeacher : MistakeRole::kStudent);
+  const std::string path = MistakeFilePath(paths_.DataFolder(), m_user_name,
+                                           teacher ? MistakeRole::kTeacher : MistakeRole::kStudent);
   // A file that is there but could not be read is not replaced by what little the table holds.
   if (mistakes_status_ == ReadStatus::kUnreadable) {
     ReportMistakesFile(path, true);

@@ -40,7 +40,7 @@ void TMainForm::ConnectHelpWindow() {
   };
   const std::string take =
       take_folder_->isValid() ? S(take_folder_->filePath(QStringLiteral("take.wav"))) : "";
-  recorder_ = std::make_unique<VoiceRecorder>(*capture_device_, m_exe_directory, take, std::move(hooks));
+  recorder_ = std::make_unique<VoiceRecorder>(*capture_device_, paths_.DataFolder(), take, std::move(hooks));
   recorder_->SetUserName(m_user_name);
 
   connect(m_legend_form, &TLegendForm::recordClicked, this, &TMainForm::OnRecordClick);
@@ -84,7 +84,7 @@ std::string TMainForm::AskRecordingFile() {
   FileDialogRequest request;
   request.save = true;
   request.caption = QStringLiteral("Save your recording");
-  request.directory = Q(JoinPath(m_exe_directory, m_user_name));
+  request.directory = Q(UserDirectory());
   request.file_name = Q(current_word_);
   request.filter = QStringLiteral("Sound file (*.wav)");
   request.default_suffix = QStringLiteral("wav");

@@ -88,8 +88,10 @@ void TMainForm::ReportUnreadableSettings(const std::string& path) {
 
 void TMainForm::LoadUserInfo() {
   UserInfo info = CurrentUserInfo();
-  const std::string path = SettingsFilePath(m_exe_directory, "dorvo.data");
+  // The data folder's copy when there is one, else the one the installation ships.
+  const std::string path = paths_.ReadPath("dorvo.data");
   user_info_status_ = ::sonorith::LoadUserInfo(path, info);
+  user_info_read_from_ = path;
   if (user_info_status_ == ReadStatus::kUnreadable) ReportUnreadableSettings(path);
   if (user_info_status_ != ReadStatus::kRead) return;
   m_user_name = info.login;
@@ -105,14 +107,15 @@ void TMainForm::LoadUserInfo() {
 
 // Only a login of this run has anything new to say; an unreadable file is left alone.
 void TMainForm::SaveUserInfo() {
-  if (!logged_in_ || user_info_status_ == ReadStatus::kUnreadable) return;
-  ::sonorith::SaveUserInfo(SettingsFilePath(m_exe_directory, "dorvo.data"), CurrentUserInfo());
+  const std::string path = paths_.WritePath("dorvo.data");
+  if (!logged_in_ || (user_info_status_ == ReadStatus::kUnreadable && path == user_info_read_from_)) return;
+  ::sonorith::SaveUserInfo(path, CurrentUserInfo());
 }
 
 void TMainForm::LoadSettings() {
   if (m_user_name.empty() || !logged_in_) return;  // nobody has logged in yet
   loading_settings_ = true;
-  const std::string path = UserSettingsPath(m_exe_directory, m_user_name);
+  const std::string path = UserSettingsPath(paths_.DataFolder(), m_user_name);
   UserSettings st;
   ReadStatus status = ReadUserSettings(path, st);
   if (status == ReadStatus::kMissing) {  // a new learner: defaults, written at once
@@ -175,7 +178,7 @@ void TMainForm::LoadSettings() {
 void TMainForm::SaveSettings() {
   // Only the file this run read (or created for a new learner) is written.
   if (m_user_name.empty() || settings_file_.empty() ||
-      settings_file_ != UserSettingsPath(m_exe_directory, m_user_name))
+      settings_file_ != UserSettingsPath(paths_.DataFolder(), m_user_name))
     return;
   if (loading_settings_) return;
   UserSettings st = stash_;
@@ -211,7 +214,7 @@ void TMainForm::SaveSettings() {
 void TMainForm::LoadPatternSettings() {
   pattern_settings_file_.clear();
   if (m_user_name.empty() || !logged_in_) return;
-  const std::string user_folder = JoinPath(m_exe_directory, m_user_name);
+  const std::string user_folder = UserDirectory();
   const std::string path = PatternSettingsPath(user_folder, m_word_list_file);
   if (path.empty()) return;  // a word-list name that is a path keeps no settings
   PatternSettings settings;
@@ -226,10 +229,9 @@ void TMainForm::LoadPatternSettings() {
 }
 
 void TMainForm::SavePatternSettings() {
-  if (pattern_settings_file_.empty() || !DirectoryExists(JoinPath(m_exe_directory, m_user_name))) return;
-  WritePatternSettings(
-      pattern_settings_file_,
-      PatternSettingsOfFormats(list_observer_->GetFormats(), JoinPath(m_exe_directory, m_user_name)));
+  if (pattern_settings_file_.empty() || !DirectoryExists(UserDirectory())) return;
+  WritePatternSettings(pattern_settings_file_,
+                       PatternSettingsOfFormats(list_observer_->GetFormats(), UserDirectory()));
 }
 
 void TMainForm::OnDefaultSettingClick() {
@@ -405,8 +407,7 @@ void TMainForm::OnSoundCheckClick() {
 std::vector<std::string> TMainForm::CurrentSoundRequests() const {
   return SoundDirectoryRequests(S(m_ed_sec_sound_dir_1->text().trimmed()), m_cb_sound_1->isChecked(),
                                 S(m_ed_sec_sound_dir_2->text().trimmed()), m_cb_sound_2->isChecked(),
-                                m_cb_selected_words_only->isChecked(),
-                                JoinPath(JoinPath(m_exe_directory, m_user_name), "Sounds"));
+                                m_cb_selected_words_only->isChecked(), JoinPath(UserDirectory(), "Sounds"));
 }
 
 void TMainForm::SetSoundDisk(std::unique_ptr<SoundDirectoryScanner::Disk> disk) {
@@ -426,6 +427,7 @@ void TMainForm::ApplySoundDirectories(const std::vector<std::string>& requests) 
   SoundDirectoryScanner::ScanRequest request;
   request.requests = requests;
   request.exe_dir = m_exe_directory;
+  request.data_dir = paths_.DataFolder();
   request.first_detection = !sound_detection_done_;
   sound_detection_done_ = true;
   sound_scanner_->Request(std::move(request));

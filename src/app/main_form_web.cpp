@@ -192,9 +192,9 @@ void TMainForm::ConnectWebPanes() {
   // then, not while the window first shows.
   connect(m_ad_timers, &QTimer::timeout, this, [this] { ShowAdvertisement(current_word_); });
 
-  // Downloads land among the sample sounds.
-  sound_downloads_ = new SoundDownloads(QWebEngineProfile::defaultProfile(),
-                                        Q(JoinPath(JoinPath(m_exe_directory, "Sounds"), "Samples")), this);
+  // Downloads land among the sample sounds (the data folder's, which the word lists search first).
+  sound_downloads_ =
+      new SoundDownloads(QWebEngineProfile::defaultProfile(), Q(paths_.DownloadFolder()), this);
   connect(sound_downloads_, &SoundDownloads::soundSaved, this, [this](const QString& path) {
     m_lwb_all_words->ListDirectoryWords(FileNameOfPath(S(path)), true, false);
   });
@@ -346,7 +346,7 @@ void TMainForm::TranslateItClick(const std::string& page) {
 }
 
 void TMainForm::LoadAddressHistory() {
-  std::ifstream in(JoinPath(JoinPath(m_exe_directory, m_user_name), kAddressHistoryFile), std::ios::binary);
+  std::ifstream in(JoinPath(UserDirectory(), kAddressHistoryFile), std::ios::binary);
   std::string line;
   while (m_hb_URL->count() < kAddressHistoryLimit && std::getline(in, line)) {
     if (line.size() > 2048) continue;
@@ -361,7 +361,7 @@ void TMainForm::SaveAddressHistory() {
   std::string content;
   const int first = std::max(0, m_hb_URL->count() - kAddressHistoryLimit);
   for (int i = first; i < m_hb_URL->count(); ++i) content += S(m_hb_URL->itemText(i)) + "\n";
-  SaveFileAtomically(JoinPath(JoinPath(m_exe_directory, m_user_name), kAddressHistoryFile), content);
+  SaveFileAtomically(JoinPath(UserDirectory(), kAddressHistoryFile), content);
 }
 
 // ---- panes of the showing tab: history moves ---------------------------------------------

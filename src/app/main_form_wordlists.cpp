@@ -101,7 +101,7 @@ void TMainForm::DetachWordLists() {
 
 void TMainForm::ApplyPlaySettings() {
   std::vector<TWordsListBox*> lists = WordLists();
-  std::string user_folder = JoinPath(m_exe_directory, m_user_name);
+  std::string user_folder = UserDirectory();
   for (TWordsListBox* list : lists) {
     list->SetNumRepeating(m_ud_repetition->value());
     list->SetInterval(m_ud_interval->value());

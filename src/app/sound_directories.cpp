@@ -61,7 +61,8 @@ SoundDiscs FindSoundDiscs(const std::vector<std::string>& mount_points) {
 
 SoundDirectoryList ResolveSoundDirectories(const std::vector<std::string>& requests,
                                            const std::string& exe_dir, bool first_detection,
-                                           const std::function<std::vector<std::string>()>& mount_points) {
+                                           const std::function<std::vector<std::string>()>& mount_points,
+                                           const std::string& data_dir) {
   SoundDirectoryList list;
   for (const auto& request : requests) {
     if (EndsWith(request, "-false") || !DirectoryExists(request)) continue;
@@ -74,6 +75,10 @@ SoundDirectoryList ResolveSoundDirectories(const std::vector<std::string>& reque
     if (!list.found.basic.empty()) list.directories.push_back(list.found.basic);
     if (!list.found.advanced.empty()) list.directories.push_back(list.found.advanced);
   }
+  if (!data_dir.empty() && data_dir != exe_dir) {
+    std::string downloads = ResolvePathNoCase(data_dir, "Sounds/Samples");
+    list.directories.push_back(downloads.empty() ? JoinPath(data_dir, "Sounds/Samples") : downloads);
+  }
   std::string sounds = JoinPath(exe_dir, "Sounds");
   std::string samples = FindFileNoCase(sounds, "Samples");
   list.directories.push_back(samples.empty() ? JoinPath(sounds, "Samples") : samples);
@@ -82,9 +87,10 @@ SoundDirectoryList ResolveSoundDirectories(const std::vector<std::string>& reque
 }
 
 SoundDirectoryList BuildSoundDirectories(const std::vector<std::string>& requests, const std::string& exe_dir,
-                                         bool first_detection, const std::vector<std::string>& mount_points) {
-  SoundDirectoryList list =
-      ResolveSoundDirectories(requests, exe_dir, first_detection, [&mount_points] { return mount_points; });
+                                         bool first_detection, const std::vector<std::string>& mount_points,
+                                         const std::string& data_dir) {
+  SoundDirectoryList list = ResolveSoundDirectories(
+      requests, exe_dir, first_detection, [&mount_points] { return mount_points; }, data_dir);
   for (const auto& dir : list.directories)
     for (auto& name : ListFiles(dir, "*.wav")) list.known_sounds.push_back(std::move(name));
   std::sort(list.known_sounds.begin(), list.known_sounds.end());

@@ -33,12 +33,15 @@ struct SoundDirectoryList {
 // ending in "-false" and directories that do not exist are skipped. Only when no
 // request gave a directory and this is the first detection after start-up are sound
 // discs looked for (and only then are the mount points asked for). The installation's
-// Sounds/Samples and Sounds close the list.
+// Sounds/Samples and Sounds close the list, preceded by the data folder's
+// Sounds/Samples (the learner's downloads) when data_dir is another folder.
 SoundDirectoryList ResolveSoundDirectories(const std::vector<std::string>& requests,
                                            const std::string& exe_dir, bool first_detection,
-                                           const std::function<std::vector<std::string>()>& mount_points);
+                                           const std::function<std::vector<std::string>()>& mount_points,
+                                           const std::string& data_dir = {});
 // The same, with every directory listed.
 SoundDirectoryList BuildSoundDirectories(const std::vector<std::string>& requests, const std::string& exe_dir,
-                                         bool first_detection, const std::vector<std::string>& mount_points);
+                                         bool first_detection, const std::vector<std::string>& mount_points,
+                                         const std::string& data_dir = {});
 
 }  // namespace sonorith

@@ -81,7 +81,8 @@ void SoundDirectoryScanner::Run() {
 
 void SoundDirectoryScanner::Scan(const ScanRequest& request) {
   SoundDirectoryList list = ResolveSoundDirectories(
-      request.requests, request.exe_dir, request.first_detection, [this] { return disk_->MountPoints(); });
+      request.requests, request.exe_dir, request.first_detection, [this] { return disk_->MountPoints(); },
+      request.data_dir);
   std::map<std::string, Listing> listings;
   for (const auto& dir : list.directories) {
     if (Cancelled()) return;

@@ -40,6 +40,7 @@ class SoundDirectoryScanner {
   struct ScanRequest {
     std::vector<std::string> requests;  // as SoundDirectoryRequests builds them
     std::string exe_dir;
+    std::string data_dir;          // the learner's files (downloads in Sounds/Samples); empty: exe_dir
     bool first_detection = false;  // the first detection after start-up (discs are looked for)
   };
   using Deliver = std::function<void(SoundDirectoryList)>;

@@ -33,6 +33,24 @@ std::string FreshName(const std::string& base) {
   }
 }
 
+// Copies the folder tree from source into a new folder target as the learner's own,
+// writable files: folders are made afresh and copied files get the owner's write
+// permission, so a copy of a read-only installation can be edited and copied into.
+void CopyAsOwnFiles(const std::string& source, const std::string& target, std::error_code& ec) {
+  fs::create_directories(target, ec);
+  for (auto it = fs::recursive_directory_iterator(source, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const fs::path to = fs::path(target) / fs::relative(it->path(), source, ec);
+    if (ec) return;
+    if (it->is_directory(ec)) {
+      fs::create_directories(to, ec);
+    } else if (!ec) {
+      fs::copy_file(it->path(), to, fs::copy_options::overwrite_existing, ec);
+      if (!ec) fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> ReadUsers(const std::string& path, ReadStatus* status) {
@@ -75,7 +93,7 @@ std::vector<std::string> RemoveUser(std::vector<std::string> users, const std::s
   return users;
 }
 
-std::string UserNameProblem(const std::string& exe_dir, const std::string& name,
+std::string UserNameProblem(const InstallationPaths& paths, const std::string& name,
                             const std::vector<std::string>& exercise_names) {
   const std::string refused = "\n\nThe name \"" + name +
                               "\" can not be used as a user name, because it would name a folder "
@@ -90,50 +108,52 @@ std::string UserNameProblem(const std::string& exe_dir, const std::string& name,
     if (EqualsNoCase(name, reserved)) return refused;
   for (const auto& exercise : exercise_names)
     if (EqualsNoCase(name, exercise)) return refused;
-  // Any other folder of the installation that is not already this user's.
-  std::string existing = FindFileNoCase(exe_dir, name);
-  if (!existing.empty() && !DirectoryExists(existing)) return refused;
+  // Any file of the data folder or the installation (users.data, IPA.data, ...).
+  for (const std::string* folder : {&paths.DataFolder(), &paths.Folder()}) {
+    std::string existing = FindFileNoCase(*folder, name);
+    if (!existing.empty() && !DirectoryExists(existing)) return refused;
+  }
   return {};
 }
 
-std::string UserFolder(const std::string& exe_dir, const std::string& user) {
-  return JoinPath(exe_dir, user);
-}
-
-bool PrepareUserFolder(const std::string& exe_dir, const std::string& user) {
-  std::string folder = UserFolder(exe_dir, user);
+bool PrepareUserFolder(const InstallationPaths& paths, const std::string& user) {
+  std::string folder = paths.UserFolder(user);
   return MakeDirectory(folder) && MakeDirectory(JoinPath(folder, "Sounds"));
 }
 
-std::vector<std::string> WordListChoices(const std::string& exe_dir, const std::string& exercise) {
+std::vector<std::string> WordListChoices(const InstallationPaths& paths, const std::string& exercise) {
   std::vector<std::string> choices{"All"};
   if (exercise.empty()) return choices;
-  std::string folder = FindFileNoCase(exe_dir, exercise);
-  if (folder.empty()) return choices;
-  for (auto& name : ListFiles(folder, "*.lst")) choices.push_back(name);
+  std::vector<std::string> folders{FindFileNoCase(paths.Folder(), exercise)};
+  if (paths.Separate()) folders.push_back(FindFileNoCase(paths.DataFolder(), exercise));
+  for (const auto& folder : folders) {
+    if (folder.empty()) continue;
+    for (auto& name : ListFiles(folder, "*.lst"))
+      if (std::find(choices.begin(), choices.end(), name) == choices.end()) choices.push_back(name);
+  }
   return choices;
 }
 
-ExerciseState CheckExercise(const std::string& exe_dir, const std::string& user,
+ExerciseState CheckExercise(const InstallationPaths& paths, const std::string& user,
                             const std::string& exercise) {
-  std::string source = exercise.empty() ? std::string() : FindFileNoCase(exe_dir, exercise);
+  std::string source = exercise.empty() ? std::string() : FindFileNoCase(paths.Folder(), exercise);
   if (source.empty() || !DirectoryExists(source)) return ExerciseState::kMissing;
-  std::string copy = JoinPath(UserFolder(exe_dir, user), exercise);
+  std::string copy = JoinPath(paths.UserFolder(user), exercise);
   if (!DirectoryExists(copy)) return ExerciseState::kNotInstalled;
   if (HasVersion(source) && HasVersion(copy) && ReadVersion(source) != ReadVersion(copy))
     return ExerciseState::kNewVersion;
   return ExerciseState::kInstalled;
 }
 
-bool InstallExercise(const std::string& exe_dir, const std::string& user, const std::string& exercise) {
-  std::string source = FindFileNoCase(exe_dir, exercise);
-  std::string target = JoinPath(UserFolder(exe_dir, user), exercise);
+bool InstallExercise(const InstallationPaths& paths, const std::string& user, const std::string& exercise) {
+  std::string source = FindFileNoCase(paths.Folder(), exercise);
+  std::string target = JoinPath(paths.UserFolder(user), exercise);
   if (source.empty() || fs::exists(target)) return false;
   // Copy into a temporary folder first, so a failed copy never looks installed.
   std::string temp = target + ".installing";
   std::error_code ec;
   fs::remove_all(temp, ec);
-  fs::copy(source, temp, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  CopyAsOwnFiles(source, temp, ec);
   if (!ec) fs::rename(temp, target, ec);
   if (ec) {
     std::error_code ignored;
@@ -143,8 +163,8 @@ bool InstallExercise(const std::string& exe_dir, const std::string& user, const 
   return true;
 }
 
-bool UpgradeExercise(const std::string& exe_dir, const std::string& user, const std::string& exercise) {
-  std::string user_folder = UserFolder(exe_dir, user);
+bool UpgradeExercise(const InstallationPaths& paths, const std::string& user, const std::string& exercise) {
+  std::string user_folder = paths.UserFolder(user);
   std::string current = JoinPath(user_folder, exercise);
   std::string backups = JoinPath(user_folder, "Backups");
   if (!MakeDirectory(backups)) return false;
@@ -155,7 +175,7 @@ bool UpgradeExercise(const std::string& exe_dir, const std::string& user, const 
   std::error_code ec;
   fs::rename(current, backup, ec);
   if (ec) return false;
-  if (InstallExercise(exe_dir, user, exercise)) return true;
+  if (InstallExercise(paths, user, exercise)) return true;
   fs::rename(backup, current, ec);  // put the learner's copy back
   return false;
 }

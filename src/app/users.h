@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/installation_paths.h"
 #include "utils/read_status.h"
 
 namespace sonorith {
@@ -17,18 +18,20 @@ bool WriteUsers(const std::string& path, const std::string& first, const std::ve
 // Every entry equal to name removed.
 std::vector<std::string> RemoveUser(std::vector<std::string> users, const std::string& name);
 
-// Empty when the name can be a folder below the installation; otherwise the
-// message to show. Refuses names that would leave the installation folder or
-// land on one of its own folders (Sounds, Skins, an exercise).
-std::string UserNameProblem(const std::string& exe_dir, const std::string& name,
+// Empty when the name can be a user's folder in the data folder; otherwise the
+// message to show. Refuses names that would leave that folder or land on one of
+// the installation's own folders or files (Sounds, Skins, an exercise, users.data),
+// in the data folder or in the installation.
+std::string UserNameProblem(const InstallationPaths& paths, const std::string& name,
                             const std::vector<std::string>& exercise_names);
 
-std::string UserFolder(const std::string& exe_dir, const std::string& user);
 // Creates the user folder and its Sounds folder when missing.
-bool PrepareUserFolder(const std::string& exe_dir, const std::string& user);
+bool PrepareUserFolder(const InstallationPaths& paths, const std::string& user);
 
-// "All" followed by the *.lst files of the exercise folder, in file system order.
-std::vector<std::string> WordListChoices(const std::string& exe_dir, const std::string& exercise);
+// "All" followed by the *.lst files of the exercise folder, in file system order,
+// then those of the data folder's folder of that exercise (the learner's exported
+// lists) that the exercise does not have.
+std::vector<std::string> WordListChoices(const InstallationPaths& paths, const std::string& exercise);
 
 enum class ExerciseState {
   kMissing,       // the installation has no such exercise folder
@@ -36,11 +39,13 @@ enum class ExerciseState {
   kInstalled,
   kNewVersion,  // both hold a "version" file and they differ
 };
-ExerciseState CheckExercise(const std::string& exe_dir, const std::string& user, const std::string& exercise);
+// The exercise folder is the installation's, the copy the user folder's.
+ExerciseState CheckExercise(const InstallationPaths& paths, const std::string& user,
+                            const std::string& exercise);
 // Copies the whole exercise folder into the user's folder. The copy appears
 // complete or not at all.
-bool InstallExercise(const std::string& exe_dir, const std::string& user, const std::string& exercise);
+bool InstallExercise(const InstallationPaths& paths, const std::string& user, const std::string& exercise);
 // Moves the user's copy to Backups/<exercise>_Ver<old version> and installs the new one.
-bool UpgradeExercise(const std::string& exe_dir, const std::string& user, const std::string& exercise);
+bool UpgradeExercise(const InstallationPaths& paths, const std::string& user, const std::string& exercise);
 
 }  // namespace sonorith

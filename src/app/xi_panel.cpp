@@ -1,13 +1,49 @@
 #include "app/xi_panel.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
 
 namespace sonorith {
+namespace {
+
+// A tile to screen readers: a button that can be pressed, checked while it is the
+// selected sound or letter.
+class TileAccessible : public QAccessibleWidget {
+ public:
+  explicit TileAccessible(TXiPanel* tile) : QAccessibleWidget(tile, QAccessible::Button) {}
+  TXiPanel* Tile() const { return static_cast<TXiPanel*>(widget()); }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Tile()->IsSelected();
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction())  // once the call has returned, as Qt's buttons are clicked
+      QMetaObject::invokeMethod(
+          Tile(), [tile = Tile()] { Q_EMIT tile->clicked(); }, Qt::QueuedConnection);
+    else
+      QAccessibleWidget::doAction(action);
+  }
+};
+
+QAccessibleInterface* TileFactory(const QString& key, QObject* object) {
+  if (key != QLatin1String("sonorith::TXiPanel")) return nullptr;
+  auto* tile = qobject_cast<TXiPanel*>(object);
+  return tile ? new TileAccessible(tile) : nullptr;
+}
+
+}  // namespace
 
 TXiPanel::TXiPanel(const QString& name, QWidget* parent) : QFrame(parent) {
+  static const bool factory_installed = (QAccessible::installFactory(TileFactory), true);
+  (void)factory_installed;
   setObjectName(name);
   setProperty("soundTile", true);
   setFocusPolicy(Qt::StrongFocus);

@@ -188,6 +188,10 @@ QRect TRichView::LinkRect(int index) const {
   return first.united(cursorRect(cursor));
 }
 
+void TRichView::ClickLink(int index) {
+  if (index >= 0 && index < LinkCount()) Q_EMIT linkClicked(index);
+}
+
 void TRichView::leaveEvent(QEvent* event) {
   SetHovered(-1);
   QTextBrowser::leaveEvent(event);

@@ -78,6 +78,8 @@ class TRichView : public QTextBrowser {
   // Where link index is drawn, in viewport coordinates; empty when there is no such link.
   QRect LinkRect(int index) const;
   int HoveredLink() const { return hovered_; }
+  // Follows link index as a click on it does (a screen reader's "press").
+  void ClickLink(int index);
 
  Q_SIGNALS:
   void linkClicked(int index);

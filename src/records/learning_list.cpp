@@ -15,8 +15,9 @@ bool IsSafeLearningName(const std::string& name) {
 std::string FindWordSoundFile(const std::string& name, const SoundSearch& where) {
   if (!IsSafeLearningName(name)) return {};
   std::string sounds = JoinPath(where.exe_directory, "Sounds");
-  return FindFileInFolders(
-      {where.sound_dir_1, where.sound_dir_2, JoinPath(sounds, "Samples"), sounds, where.learning_dir}, name);
+  return FindFileInFolders({where.sound_dir_1, where.sound_dir_2, where.download_dir,
+                            JoinPath(sounds, "Samples"), sounds, where.learning_dir},
+                           name);
 }
 
 bool AddWordFileToLearningList(const std::string& name, const SoundSearch& where) {

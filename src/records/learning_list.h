@@ -10,7 +10,8 @@ struct SoundSearch {
   std::string sound_dir_1;  // the Settings page's sound directory fields (may be empty)
   std::string sound_dir_2;
   std::string exe_directory;  // Sounds/Samples and Sounds below it
-  std::string learning_dir;   // <installation>/<user>/Sounds
+  std::string learning_dir;   // <data folder>/<user>/Sounds
+  std::string download_dir = {};  // the data folder's Sounds/Samples when it is not the installation's
 };
 
 // True when name can only name a file directly inside the learning folder: not
@@ -19,7 +20,7 @@ struct SoundSearch {
 bool IsSafeLearningName(const std::string& name);
 
 // The first existing file for name (word + ".wav") in: sound directory 1, sound
-// directory 2, Sounds/Samples, Sounds, the learning folder; empty when none.
+// directory 2, the downloads, Sounds/Samples, Sounds, the learning folder; empty when none.
 std::string FindWordSoundFile(const std::string& name, const SoundSearch& where);
 
 // Copies the word's recording into the learning folder (replacing an older copy)

@@ -127,6 +127,7 @@ void TWordsListBox::SyncWithModel() {
   if (dirty_.exchange(false)) {
     shown_ = GetSnapshot();
     UpdateScrollRange();
+    Q_EMIT displayChanged();
   }
   if (scroll_to_selection_.exchange(false) && shown_.selected >= 0) ScrollToItem(shown_.selected);
   viewport()->update();

@@ -57,8 +57,10 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
   QRect ItemRect(int index) const;
   int IndexAt(const QPoint& viewport_point) const;
   void ScrollToItem(int index);
+  // Selects the item and reports it as a click does (a screen reader's "press").
+  void PickItem(int index) { SelectAndReport(index); }
   // What the control shows now: the model's items, selection and highlight as last taken.
-  Snapshot DisplayedSnapshot() const { return shown_; }
+  const Snapshot& DisplayedSnapshot() const { return shown_; }
 
   // ---- Automatic play -----------------------------------------------------------
   void StartPlayingWords(int type);
@@ -142,6 +144,8 @@ class TWordsListBox : public QAbstractScrollArea, public WordList {
   void mouseMoveHint(const QString& text);
   // The menu's "Export as Playlist..." was chosen.
   void exportPlaylistRequested();
+  // What the control shows (items, selection, highlight) was taken anew from the model.
+  void displayChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

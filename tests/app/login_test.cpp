@@ -35,7 +35,7 @@ struct Installation {
     dir.Write("American_English/version", "1.0\n");
     dir.Write("American_English/Beginner.lst", "cake\n");
     dir.Write("American_English/Vowels/long_a_sound.idx", "c[a]ke.wav\n");
-    context.exe_dir = dir.path();
+    context.paths = InstallationPaths(dir.path());
     context.program_path = dir / "sonorith";
     context.exercise_names = {"American_English"};
   }
@@ -61,9 +61,9 @@ TEST(UsersFile, RefusesNamesThatLeaveTheUserFolder) {
   dir.Write("users.data", "");
   for (const char* bad :
        {"..", ".", "a/b", "/etc", "..\\up", "Sounds", "skins", "american_english", "users.data"})
-    EXPECT_NE(UserNameProblem(dir.path(), bad, {"American_English"}), "") << bad;
+    EXPECT_NE(UserNameProblem(InstallationPaths(dir.path()), bad, {"American_English"}), "") << bad;
   for (const char* good : {"Ann", "Mei Lin", "José"})
-    EXPECT_EQ(UserNameProblem(dir.path(), good, {"American_English"}), "") << good;
+    EXPECT_EQ(UserNameProblem(InstallationPaths(dir.path()), good, {"American_English"}), "") << good;
 }
 
 TEST(Login, NewUserGetsFoldersExerciseCopyAndUsersFile) {
@@ -170,10 +170,10 @@ TEST(Login, AUsersFileThatCannotBeReadIsLeftAlone) {
 
 TEST(Login, WordListChoicesStartWithAll) {
   Installation inst;
-  EXPECT_EQ(WordListChoices(inst.dir.path(), "American_English"),
+  EXPECT_EQ(WordListChoices(inst.context.paths, "American_English"),
             (std::vector<std::string>{"All", "Beginner.lst"}));
   inst.dir.Write("Empty/readme.txt", "");
-  EXPECT_EQ(WordListChoices(inst.dir.path(), "Empty"), (std::vector<std::string>{"All"}));
+  EXPECT_EQ(WordListChoices(inst.context.paths, "Empty"), (std::vector<std::string>{"All"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #
 #   with_private_display.sh COMMAND [ARGS...]
 #
+# The screen is 1280x1024x24 unless SONORITH_SCREEN names another (WIDTHxHEIGHTxDEPTH).
 # Tests run side by side by CTest each get their own screen and pointer this way, so
 # one test's windows, focus and pointer moves never reach another's. Xvfb chooses a
 # free display number itself (-displayfd), which leaves no race between two servers
@@ -40,7 +41,7 @@ xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
 # The server and the command get a signal when this script dies, so even a script
 # killed outright (a test timeout) leaves no server or test behind.
 mkfifo "$dir/display"
-setpriv --pdeathsig TERM Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 1280x1024x24 -noreset \
+setpriv --pdeathsig TERM Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 "${SONORITH_SCREEN:-1280x1024x24}" -noreset \
   3>"$dir/display" 2>"$dir/Xvfb.log" &
 server=$!
 number=""

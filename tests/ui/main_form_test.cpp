@@ -185,7 +185,7 @@ class MainFormTest : public QObject {
   void noTextNamesWindows() {
     auto form = StartForm();
     QVERIFY(!form->m_closing);
-    TFormLogin login(install_.path(), install_ / "sonorith");
+    TFormLogin login(InstallationPaths(install_.path()), install_ / "sonorith");
     QStringList offending;
     for (QWidget* top : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->m_legend_form),
                          static_cast<QWidget*>(&login)}) {
