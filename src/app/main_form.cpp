@@ -93,6 +93,7 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   ConnectLearnerRecords();
   BuildWebControls();
   ConnectWebPanes();
+  ConnectLookup();
   // 4. Date pickers show today (they are created with today's date).
   // 5. Point the panes at their start pages.
   NavigateSite(m_web_browser, "");

@@ -64,7 +64,7 @@ LessonItem RuleItem(RuleList list, int i, const std::string& text) {
       item.title = kEndingTitles[i];
       item.name = text;
       if (i == 0) item.key = "Ending-ED";
-      if (i == 3) item.key = "Ending-S";
+      if (i == 4) item.key = "Ending-S";
       if (!item.heading)
         item.index_file = "Ends/End_" + (text.size() > 7 ? text.substr(0, 2) : text.substr(0, 1)) + ".idx";
       break;

@@ -31,6 +31,10 @@ bool KnownLanguage(std::string_view language) {
   return std::find(languages.begin(), languages.end(), language) != languages.end();
 }
 
+// A word longer than any headword is not looked up, and not carried on in links.
+bool TooLong(std::string_view word) { return word.size() > kMaxLookupWordBytes; }
+const char* kTooLong = "<p class=\"note\">This is too long for a word.</p>\n";
+
 std::string StyleHead() { return std::string("<style>") + DictionaryPageStyle() + "</style>\n"; }
 
 // Say it, add it, hear the built-in voice, the word in the lessons.
@@ -148,6 +152,10 @@ SitePage DictionaryLookupPage(std::string_view language, std::string_view word, 
                                      : "English\xE2\x80\x93" + std::string(language) + " dictionary";
   const std::string page_name = DictionaryPageName(language);
   page.body = LookupForm(page_name.substr(0, page_name.find('?')), w, "Look up");
+  if (TooLong(w)) {
+    page.body += kTooLong;
+    return page;
+  }
   if (!w.empty()) {
     page.body += RenderLookupHtml(catalog.Lookup(std::string(language), w), page_name);
     page.body += WordActions(w);
@@ -170,12 +178,15 @@ SitePage WebSearchPage(std::string_view word) {
       "the "
       "settings file to the site's address. Until then, the dictionaries on this computer can help.</p>\n" +
       LookupForm("English_2_English_demo.php", w, "Look up in the dictionary");
-  if (!w.empty())
+  if (TooLong(w)) {
+    page.body += kTooLong;
+  } else if (!w.empty()) {
     page.body += "<p>" +
                  Link(PageHref("English_2_English_demo.php?word=", w),
                       "\"" + ShortenForDisplay(w, kShownWordBytes) + "\" in the dictionary") +
                  " &middot; " + Link(PageHref("Profession/demo4.php?word=", w), "in the lessons") + "</p>\n" +
                  WordActions(w);
+  }
   return page;
 }
 
@@ -187,9 +198,11 @@ SitePage PageTranslationPage(std::string_view language, std::string_view address
   page.body = "<p>Translating a whole page into " + HtmlEscape(shown_language) +
               " needs Sonorith's lesson site on the network: set <b>SiteRoot</b> in the settings file to the "
               "site's address. Choose <b>English</b> in the language box to return to the page.</p>\n";
-  const std::string scheme = SchemeOfAddress(address);
+  // The page itself, also when the address is a translation of a translation.
+  const std::string original = OriginalPageAddress(address);
+  const std::string scheme = SchemeOfAddress(original);
   if (scheme == "http" || scheme == "https" || scheme == "sonorith")
-    page.body += "<p>" + Link(address, "Back to the page") + "</p>\n";
+    page.body += "<p>" + Link(original, "Back to the page") + "</p>\n";
   if (KnownLanguage(language) && language != "English")
     page.body += "<p>Single words can be looked up offline: select a word and choose \"Define ... in " +
                  HtmlEscape(shown_language) + "\", or use the " +
@@ -239,6 +252,10 @@ SitePage ResourcePage(std::string_view resource, std::string_view word, const Si
   }
   const std::string shown = ShortenForDisplay(w, kShownWordBytes);
   page.title = title + ": " + shown;
+  if (TooLong(w)) {
+    page.body = kTooLong;
+    return page;
+  }
   if (resource == "dictionary") {
     page.body = RenderLookupHtml(catalog.Lookup("English", w), page_name);
   } else if (resource == "thesaurus") {

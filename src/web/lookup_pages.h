@@ -17,6 +17,8 @@ class DictionaryCatalog;
 // language: as the page name gives it ("Spanish"); word: the decoded query value.
 SitePage DictionaryLookupPage(std::string_view language, std::string_view word, DictionaryCatalog& catalog);
 SitePage WebSearchPage(std::string_view word);
+// address: the page to translate, as the translation address carries it (it may be a
+// translation address itself).
 SitePage PageTranslationPage(std::string_view language, std::string_view address);
 
 // resource: "dictionary", "thesaurus", "sentences", "translation" or "pictures".

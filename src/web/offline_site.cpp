@@ -108,7 +108,14 @@ SiteReply OfflineSite::Generated(const std::string& lower, std::string_view path
     return page(DictionaryLookupPage(language, value("word"), *catalog_));
   }
   if (lower == "links/google_search.php") return page(WebSearchPage(value("word")));
-  if (lower == "links/web_translate.php") return page(PageTranslationPage(value("language"), value("url")));
+  if (lower == "links/web_translate.php") {
+    // The address to translate is the rest of the query: it may hold "&" and a
+    // translation address of its own.
+    const size_t url = query.find("url=");
+    const std::string address =
+        url == std::string_view::npos ? std::string() : PercentDecode(query.substr(url + 4), false);
+    return page(PageTranslationPage(value("language"), address));
+  }
   if (lower == "links/downloadsoundfile.php")
     return page(SoundDownloadPage(WordValue(query, "word"), WordValue(query, "make") == "1", folders_.samples,
                                   cancel));

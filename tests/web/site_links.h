@@ -119,12 +119,13 @@ inline std::string CommandProblem(const std::string& text, const LessonWords& wo
     }
     case CommandKind::kAlphabetLetter:
       return command.arg1.size() == 1 && command.arg1[0] >= 'A' && command.arg1[0] <= 'Z' ? std::string()
-                                                                                         : "no such letter";
+                                                                                          : "no such letter";
     case CommandKind::kPlayWord:
       return IsCommandWord(command.arg1) ? std::string() : "bad word";
     case CommandKind::kBtnCmd: {
-      static const char* const kButtons[] = {"help_window", "pick_word",    "add_word",    "remove_word",
-                                             "search_words", "APA",         "export_list", "right_click_list_box"};
+      static const char* const kButtons[] = {"help_window", "pick_word",           "add_word",
+                                             "remove_word", "search_words",        "APA",
+                                             "export_list", "right_click_list_box"};
       if (std::none_of(std::begin(kButtons), std::end(kButtons),
                        [&](const char* b) { return EqualsNoCase(b, command.arg1); }))
         return "no such button " + command.arg1;
