@@ -47,7 +47,7 @@ const char* const kSpeechScript = R"js(
   var rate = document.getElementById('rate'), shown = document.getElementById('rate-value');
   var state = document.getElementById('state');
   var run = 0, players = [];
-  window.sonorithSpeech = { pieces: 0, played: 0, state: 'idle' };
+  window.sonorithSpeech = { pieces: 0, played: 0, duration: 0, state: 'idle' };
   function tell(what, message) { window.sonorithSpeech.state = what; state.textContent = message; }
   function pieces(all) {
     var out = [], at = 0, size = 400;
@@ -69,6 +69,7 @@ const char* const kSpeechScript = R"js(
   function player(piece) {
     var audio = new Audio();
     audio.preload = 'auto';
+    audio.addEventListener('loadedmetadata', function () { window.sonorithSpeech.duration = audio.duration; });
     audio.src = 'speak.wav?voice=' + encodeURIComponent(voice.value) + '&rate=' + encodeURIComponent(rate.value) +
                 '&text=' + encodeURIComponent(piece);
     return audio;
