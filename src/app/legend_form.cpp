@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,6 +27,29 @@ template <typename W>
 W* Named(W* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
   return widget;
+}
+
+// A microphone drawn in the given colour; crossed out when it is off.
+QPixmap Microphone(const QColor& colour, bool crossed) {
+  const qreal ratio = 2;
+  QPixmap pixmap(QSize(22, 26) * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawRoundedRect(QRectF(7, 2, 8, 13), 4, 4);  // the head
+  p.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(4, 5, 14, 14), 200 * 16, 140 * 16);  // the holder
+  p.drawLine(QPointF(11, 19), QPointF(11, 23));         // the stand
+  p.drawLine(QPointF(7, 23.5), QPointF(15, 23.5));      // its foot
+  if (crossed) {
+    p.setPen(QPen(QColor(90, 90, 90), 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3, 3), QPointF(19, 22));
+  }
+  return pixmap;
 }
 
 }  // namespace
@@ -92,11 +116,13 @@ TLegendForm::TLegendForm(const std::string& exe_dir, QWidget* main_window)
   m_btn_stop->setToolTip(QStringLiteral("Stop"));
   m_btn_play = Named(new QPushButton(QStringLiteral("F4"), record), "m_btn_play");
   m_btn_play->setToolTip(QStringLiteral("Play your recording"));
-  m_img_enable_microphone =
-      Named(new QLabel(QStringLiteral("\u25CF REC"), record), "m_img_enable_microphone");
-  m_img_enable_microphone->setStyleSheet(QStringLiteral("color: #c0392b; font-weight: bold;"));
+  m_img_enable_microphone = Named(new QLabel(record), "m_img_enable_microphone");
+  m_img_enable_microphone->setPixmap(Microphone(QColor(200, 40, 40), false));
+  m_img_enable_microphone->setToolTip(QStringLiteral("Recording"));
   m_img_enable_microphone->hide();
-  m_img_disable_microphone = Named(new QLabel(QStringLiteral("\u25CB"), record), "m_img_disable_microphone");
+  m_img_disable_microphone = Named(new QLabel(record), "m_img_disable_microphone");
+  m_img_disable_microphone->setPixmap(Microphone(QColor(150, 150, 150), true));
+  m_img_disable_microphone->setToolTip(QStringLiteral("Not recording"));
   m_cb_save_voice = Named(new QCheckBox(QStringLiteral("Save to a file"), record), "m_cb_save_voice");
   m_cb_save_as_the_word =
       Named(new QCheckBox(QStringLiteral("Save as the word"), record), "m_cb_save_as_the_word");
@@ -138,22 +164,34 @@ TLegendForm::TLegendForm(const std::string& exe_dir, QWidget* main_window)
   connect(m_cb_APA, &QCheckBox::clicked, this, &TLegendForm::apaClicked);
   connect(m_cb_display_hidden_words, &QCheckBox::clicked, this, &TLegendForm::displayHiddenWordsClicked);
   connect(m_cb_display_tips, &QCheckBox::clicked, this, &TLegendForm::displayTipsClicked);
-  connect(m_cb_pic_type, &QComboBox::currentIndexChanged, this, &TLegendForm::resourceChanged);
+  connect(m_cb_pic_type, &QComboBox::activated, this, &TLegendForm::resourceChanged);
   connect(m_cb_save_as_the_word, &QCheckBox::clicked, this, [this](bool on) {
     if (on) m_cb_save_voice->setChecked(false);
   });
   connect(m_cb_save_voice, &QCheckBox::clicked, this, [this](bool on) {
     if (on) m_cb_save_as_the_word->setChecked(false);
   });
-  connect(m_lb_schwa_letters, &TClickableLabel::clicked, this, [this] {
-    Audio().SndPlaySound(FindFileNoCase(JoinPath(exe_dir_, "Sounds"), "Schwa_Sound.wav"), true);
-  });
-  connect(m_lb_ago, &TClickableLabel::clicked, this,
-          [this] { Audio().SndPlaySound(ResolvePathNoCase(exe_dir_, "Sounds/Samples/ago.wav"), true); });
-  for (QPushButton* b : {m_btn_record, m_btn_stop, m_btn_play}) {
-    int key = b == m_btn_record ? Qt::Key_F2 : b == m_btn_stop ? Qt::Key_F3 : Qt::Key_F4;
-    connect(b, &QPushButton::clicked, this, [this, key] { Q_EMIT keyForwarded(key); });
-  }
+  connect(m_lb_schwa_letters, &TClickableLabel::clicked, this, &TLegendForm::PlaySchwaSound);
+  connect(m_lb_ago, &TClickableLabel::clicked, this, &TLegendForm::PlayAgoSound);
+  connect(m_btn_record, &QPushButton::clicked, this, &TLegendForm::recordClicked);
+  connect(m_btn_stop, &QPushButton::clicked, this, &TLegendForm::stopClicked);
+  connect(m_btn_play, &QPushButton::clicked, this, &TLegendForm::playClicked);
+}
+
+void TLegendForm::PlaySchwaSound() {
+  Audio().SndPlaySound(FindFileNoCase(JoinPath(exe_dir_, "Sounds"), "Schwa_Sound.wav"), true);
+}
+
+void TLegendForm::PlayAgoSound() {
+  Audio().SndPlaySound(ResolvePathNoCase(exe_dir_, "Sounds/Samples/ago.wav"), true);
+}
+
+void TLegendForm::ShowRecorderButtons(bool record, bool stop, bool play, bool microphone_on) {
+  m_btn_record->setEnabled(record);
+  m_btn_stop->setEnabled(stop);
+  m_btn_play->setEnabled(play);
+  m_img_enable_microphone->setVisible(microphone_on);
+  m_img_disable_microphone->setVisible(!microphone_on);
 }
 
 void TLegendForm::ReadResourceList() {
@@ -177,13 +215,23 @@ bool TLegendForm::FormKeyDown(int key, Qt::KeyboardModifiers) {
       return true;
     case Qt::Key_F2:
     case Qt::Key_F3:
-    case Qt::Key_F4:
+    case Qt::Key_F4: {
+      QPushButton* button = key == Qt::Key_F2 ? m_btn_record : key == Qt::Key_F3 ? m_btn_stop : m_btn_play;
+      if (!button->isEnabled()) return false;
+      if (key == Qt::Key_F2)
+        Q_EMIT recordClicked();
+      else if (key == Qt::Key_F3)
+        Q_EMIT stopClicked();
+      else
+        Q_EMIT playClicked();
+      return true;
+    }
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
     case Qt::Key_4:
       Q_EMIT keyForwarded(key);
-      return key >= Qt::Key_F2;
+      return false;
     default:
       return false;
   }

@@ -30,6 +30,8 @@ class TLegendForm : public QDialog {
   const std::map<std::string, std::string>& ResourceTemplates() const { return templates_; }
   // Key handling of the help window (F1, recorder keys, list keys); true when handled.
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  // The recorder's buttons and microphone images (the main window's toolbar follows).
+  void ShowRecorderButtons(bool record, bool stop, bool play, bool microphone_on);
 
   TColorButton* m_btn_letters;
   TColorButton* m_btn_silent_letters;
@@ -53,6 +55,11 @@ class TLegendForm : public QDialog {
   QComboBox* m_cb_pic_type;
   QLabel* m_label_tip;
 
+ public Q_SLOTS:
+  // The schwa sound and the word "ago", played on the system-sound channel.
+  void PlaySchwaSound();
+  void PlayAgoSound();
+
  Q_SIGNALS:
   // Mirrors: the main window sets its own boxes of the same names.
   void apaClicked(bool checked);
@@ -60,9 +67,14 @@ class TLegendForm : public QDialog {
   void displayTipsClicked(bool checked);
   // The learner closed the window, or pressed F1 in it.
   void closedByUser();
+  // The learner chose an online resource in m_cb_pic_type.
   void resourceChanged(int index);
-  // A key the help window passes on (recorder keys F2 to F4, list keys 1 to 4).
+  // A key the help window passes on (list keys 1 to 4).
   void keyForwarded(int key);
+  // The recorder's buttons or keys F2, F3 and F4, each only while its button is enabled.
+  void recordClicked();
+  void stopClicked();
+  void playClicked();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

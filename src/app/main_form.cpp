@@ -292,6 +292,7 @@ void TMainForm::CreateLegendForm() {
     if (m_cb_display_tips->isChecked() != on) m_cb_display_tips->click();
   });
   m_legend_form->setVisible(m_cb_display_legends->isChecked());
+  ConnectHelpWindow();
 }
 
 void TMainForm::CopyColoursToLegend() {
@@ -508,6 +509,7 @@ void TMainForm::FormClose() {
   if (farewell_shown_) return;
   farewell_shown_ = true;
   m_sb_stop_playing_soundsClick();  // no word plays on behind the farewell
+  CloseSoundDiagrams();
   SaveAddressHistory();
   m_closing = true;
   TDownloadingSoundForm farewell(this);
@@ -520,6 +522,7 @@ void TMainForm::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   if (m_ad_timers) m_ad_timers->stop();
+  ShutDownRecorder();
   SaveReadingNote();
   SaveIPAData();
   SaveAPAData();

@@ -23,6 +23,10 @@
 #include "app/user_info.h"
 #include "app/user_registry.h"
 #include "app/user_settings.h"
+#include "audio/diagram_parts.h"
+#include "audio/play_thread.h"
+#include "audio/voice_recorder.h"
+#include "classroom/teacher_roster.h"
 #include "content/lesson_slots.h"
 #include "content/rule_keys.h"
 #include "records/learning_list.h"
@@ -44,6 +48,7 @@ class QRadioButton;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
+class QTemporaryDir;
 class QTextBrowser;
 class QTimer;
 class QUrl;
@@ -53,6 +58,8 @@ class QToolButton;
 namespace sonorith {
 
 class BackgroundQueue;
+class ClassroomClient;
+class ClassroomServer;
 class ContentTables;
 class MainFormObserver;
 class SoundDownloads;
@@ -65,6 +72,8 @@ class TClickableLabel;
 class TLegendForm;
 class TWordsListBox;
 class TXiPanel;
+class THeaderControl;
+class WaveformView;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -81,6 +90,9 @@ class TMainForm : public QMainWindow {
   void SetSoundDisk(std::unique_ptr<SoundDirectoryScanner::Disk> disk);
   // Builds the sound directories off the window's thread; null before the first request.
   SoundDirectoryScanner* SoundScanner() const { return sound_scanner_.get(); }
+  // Waits until the sound folders asked for so far have been handed to the lists, and
+  // the search they start again has listed (tests).
+  void WaitForSoundDirectories();
 
   // ---- data model ------------------------------------------------------------
   std::string m_exe_directory;
@@ -430,6 +442,65 @@ class TMainForm : public QMainWindow {
   QSpinBox* m_ud_lesson_num;
   QTimer* m_ad_timers;
 
+  // ==== The help window's recorder and resource choice, and the Sound Diagrams tab ====
+  // (main_form_recorder.cpp, main_form_legend.cpp, main_form_diagrams.cpp)
+  // Sound Diagrams tab.
+  QWidget* m_pl_sound_waves = nullptr;
+  QWidget* m_pl_top_wave_form = nullptr;
+  QWidget* m_pl_bottom_wave_form = nullptr;
+  THeaderControl* m_hc_play_whole_word = nullptr;
+  THeaderControl* m_hc_wave_1 = nullptr;
+  WaveformView* DGWaveEdit1 = nullptr;
+  WaveformView* DGWaveEdit2 = nullptr;
+  QSpinBox* m_ud_break_delay = nullptr;
+  QToolButton* m_sb_erase_break_info = nullptr;
+  QLabel* m_lb_wave_status = nullptr;  // why a sound cannot be shown
+
+  // Recorder: the buttons and keys F2, F3, F4 of both windows.
+  void OnRecordClick();
+  void OnStopClick();
+  void OnPlayClick();
+  void m_sb_recordClick();
+  void m_sb_stopClick();
+  void m_sb_playClick();
+  VoiceRecorder* Recorder() const { return recorder_.get(); }
+  // Replaces the microphone (tests); before the first activation.
+  void SetCaptureDevice(std::unique_ptr<CaptureDevice> device) { capture_device_ = std::move(device); }
+  // Sound Diagrams tab.
+  void DGWaveEdit1ChangeMouse();
+  void m_hc_wave_1SectionClick(int section);
+  void m_hc_play_whole_wordSectionClick(int section);
+  void m_cb_wave_form_sourceChange();
+  void m_sb_erase_break_infoClick();
+  void LoadBreakInfo(const std::string& word);
+  const DiagramParts& WaveParts() const { return wave_parts_; }
+  std::shared_ptr<TPlayThread> DiagramPlayThread() const { return diagram_player_.Current(); }
+  const std::string& PrerecordedPath() const { return prerecorded_path_; }
+  const std::string& MyRecordingPath() const { return my_recording_path_; }
+
+ private:
+  QWidget* BuildWaveFormTab(QWidget* parent);
+  void ConnectHelpWindow();
+  void ConnectSoundDiagrams();
+  void ShowRecorderButtons(const RecorderButtons& buttons);
+  std::string AskRecordingFile();
+  void LoadWordDiagram();
+  bool LoadWaveform(const std::string& path);
+  void ShowWaveParts(const DiagramParts& parts);
+  void SetWavePanelEnabled(bool enabled);
+  std::string DiagramSource() const;
+  std::string BreakFileOfCurrentWord() const;
+  void CloseSoundDiagrams();
+  void ShutDownRecorder();
+  std::unique_ptr<CaptureDevice> capture_device_;
+  std::unique_ptr<VoiceRecorder> recorder_;
+  std::unique_ptr<QTemporaryDir> take_folder_;
+  DiagramParts wave_parts_;
+  PlayThreadOwner diagram_player_;
+
+ public:
+  // ==== end of the recorder, resource choice and Sound Diagrams block ====
+
  public Q_SLOTS:
   void FormActivate();
   void MainPageControlChange();
@@ -496,6 +567,53 @@ class TMainForm : public QMainWindow {
   // Opens a page of the product site in a pane.
   void NavigateSite(TCppWebBrowser* browser, const std::string& page);
 
+  // ==== Classroom: the student's client and the teacher's server ===================
+  // (main_form_classroom.cpp)
+  ClassroomClient* m_client_socket = nullptr;
+  ClassroomServer* m_server_socket = nullptr;
+  std::string m_server_address;  // the host last entered with the connect button
+  bool m_accepted = false;       // the server accepted this student
+  QTimer* m_timer_connect = nullptr;
+  QToolButton* m_sb_connection = nullptr;
+  QToolButton* m_sb_classroom = nullptr;  // shows the classroom controls
+  QLabel* m_pl_connection_state = nullptr;
+  QCheckBox* m_cb_teach_class = nullptr;
+  QLabel* m_pl_server_state = nullptr;
+  QTabWidget* m_pc_students = nullptr;
+  QListWidget* m_lb_ip_address = nullptr;
+  QListWidget* m_lb_block_ips = nullptr;
+  QMenu* m_pm_current_students = nullptr;
+  QMenu* m_pm_block_list = nullptr;
+
+  void m_sb_connectionClick();
+  // "connect_to_server": asks for the host (default_host offered) and connects.
+  void ConnectToServer(const std::string& default_host);
+  void m_client_socketRead(const std::string& message);
+  void m_timer_connectTimer();
+  void m_cb_teach_classClick();
+  void DisconnecttheselectedstudentClick();
+  void MovetheselectedstudenttotheblocklistClick();
+  void RemovethisIPfromtheblocklistClick();
+  void m_lb_ip_addressClick();
+  // Sends a command text or a navigation descriptor to the accepted students.
+  void BroadcastToStudents(const std::string& text);
+  // The last messages this copy received from a teacher, oldest first.
+  const std::vector<std::string>& ServerMessages() const { return server_messages_; }
+
+ private:
+  void BuildClassroomControls();
+  void OpenClassroomClient(const std::string& host);
+  std::optional<std::string> AskForHost(const std::string& default_host);
+  void ShowClassroom(bool shown);
+  void ShowStudentLists();
+  void ShowConnectionState();
+  void FollowNavigation(const std::string& message);
+
+  TeacherRoster roster_;
+  std::vector<std::string> server_messages_;
+  // ==== end of the classroom =======================================================
+
+ public:
   // ==== Web panes and the command protocol ======================================
   // (main_form_web.cpp, main_form_web_layout.cpp, main_form_commands.cpp,
   // main_form_pending.cpp)
@@ -557,7 +675,6 @@ class TMainForm : public QMainWindow {
   // ---- operations other work items complete (main_form_pending.cpp) ----------------
   // The help window's resource choice (its m_cb_pic_type changed).
   void m_cb_pic_typeChange();
-  void ConnectToServer(const std::string& default_host);
   void RealAudioCommand(const std::string& code);
   void OpenStudyMedia(const std::string& address);
   void AutoPauseStudyPlayer();
@@ -789,6 +906,7 @@ class TMainForm : public QMainWindow {
   bool sound_detection_done_ = false;
   KeyPreview key_preview_;
   bool sounds_handed_ = false;                               // the lists have had sound directories once
+  bool searched_before_sounds_ = false;                      // a search listed before they had any
   std::unique_ptr<SoundDirectoryScanner::Disk> sound_disk_;  // handed to the scanner
   std::unique_ptr<SoundDirectoryScanner> sound_scanner_;
   bool farewell_shown_ = false;

@@ -93,6 +93,7 @@ void TMainForm::BuildFrame() {
   m_sp_top_down->setStretchFactor(1, 1);
   m_sp_top_down->setSizes({349, 380});
   setCentralWidget(m_sp_top_down);
+  BuildClassroomControls();
 }
 
 void TMainForm::BuildToolbar() {
@@ -282,12 +283,7 @@ QWidget* TMainForm::BuildLowerPane() {
   m_ts_text_2_speech = BrowserTab(m_pg_web_browsers, "m_ts_text_2_speech", m_browser_text_2_speech);
   m_ts_online_resources = BrowserTab(m_pg_web_browsers, "m_ts_online_resources", m_web_browser);
 
-  m_ts_wave_form = Named(new QWidget(m_pg_web_browsers), "m_ts_wave_form");
-  auto* wave = new QVBoxLayout(m_ts_wave_form);
-  m_cb_wave_form_source = Named(new QComboBox(m_ts_wave_form), "m_cb_wave_form_source");
-  m_cb_wave_form_source->addItems({QStringLiteral("Prerecorded"), QStringLiteral("My recording")});
-  wave->addWidget(m_cb_wave_form_source, 0, Qt::AlignLeft);
-  wave->addStretch();
+  m_ts_wave_form = BuildWaveFormTab(m_pg_web_browsers);
   m_ts_sentences = Named(new QWidget(m_pg_web_browsers), "m_ts_sentences");
   m_ts_vocabulary_builder = Named(new QWidget(m_pg_web_browsers), "m_ts_vocabulary_builder");
   m_ts_studying_video = Named(new QWidget(m_pg_web_browsers), "m_ts_studying_video");

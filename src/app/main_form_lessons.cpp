@@ -18,6 +18,7 @@
 #include "app/main_form.h"
 #include "app/xi_panel.h"
 #include "audio/lesson_sounds.h"
+#include "audio/word_files.h"
 #include "content/content_tables.h"
 #include "content/phonetic_symbols.h"
 #include "content/rich_view.h"
@@ -63,7 +64,10 @@ std::string TMainForm::IndexPath(const std::string& relative_path) const {
   return IndexFilePath(m_exe_directory, m_user_name, m_exercise_name, relative_path);
 }
 
-void TMainForm::MirrorCommand(const std::string& command) { last_mirrored_ = command; }
+void TMainForm::MirrorCommand(const std::string& command) {
+  last_mirrored_ = command;
+  BroadcastToStudents(command);
+}
 
 void TMainForm::SetLegendTip(const QString& text) {
   if (m_legend_form) m_legend_form->SetTip(text);
@@ -336,11 +340,12 @@ void TMainForm::PlayWord(TWordsListBox* list) {
         ListWordsCommand(ToLower(list->GetVowelConsonantSound()), list->GetCurrentFormat() + "!" + word));
   // 10. The recorder and the diagram get the word.
   prerecorded_path_ = list->GetPlayedWordPath();
-  my_recording_path_ = JoinPath(JoinPath(m_exe_directory, m_user_name), word + ".wav");
+  my_recording_path_ = WordRecordingPath(m_exe_directory, m_user_name, word);
   m_pl_current_word->setText(Q(word));
   UpdateLearningStatus();
   if (m_legend_form) m_legend_form->m_cb_save_as_the_word->setText(QStringLiteral("Save as ") + Q(word));
   ShowWordMistakes(list, current_word_);
+  if (m_pg_web_browsers->currentWidget() == m_ts_wave_form) LoadWordDiagram();
   // 11. Similar words of a new word.
   if (word == previous || !(vowel_page || consonant_page)) return;
   TWordsListBox* similar_list = vowel_page ? m_lb_similar_vwords : m_lb_similar_cwords;
@@ -515,6 +520,8 @@ void TMainForm::FillListInBackground(TWordsListBox* list, const std::string& tex
   list->StartListBoxThread(text, index_file, directory, alphabet, list->GetGrouped());
 }
 
+// Lists every lesson list again from its index file, then the Find page's search
+// (after the hidden-word display or the sound folders changed).
 void TMainForm::RefreshWordLists() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   bool hidden = m_cb_display_hidden_words->isChecked();
@@ -526,6 +533,7 @@ void TMainForm::RefreshWordLists() {
     list->SetDefaultPatterns();
   }
   QApplication::restoreOverrideCursor();
+  OnSearchWordsClick();
 }
 
 }  // namespace sonorith

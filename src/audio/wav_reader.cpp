@@ -93,4 +93,10 @@ int64_t WavReader::Read(float* out, int64_t frames) {
   return got > 0 ? got : 0;
 }
 
+int64_t WavReader::ReadShorts(int16_t* out, int64_t frames) {
+  if (!file_ || frames <= 0) return 0;
+  sf_count_t got = sf_readf_short(file_, out, frames);
+  return got > 0 ? got : 0;
+}
+
 }  // namespace sonorith

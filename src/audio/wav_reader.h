@@ -33,6 +33,8 @@ class WavReader {
   bool Seek(int64_t frame);
   // Reads up to frames frames, interleaved; returns the frames read (0 at the end or on error).
   int64_t Read(float* out, int64_t frames);
+  // The same as 16-bit samples (whatever the file's encoding); cheaper where 16 bits do.
+  int64_t ReadShorts(int16_t* out, int64_t frames);
 
  private:
   sf_private_tag* file_ = nullptr;

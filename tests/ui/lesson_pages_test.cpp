@@ -96,6 +96,7 @@ class LessonPagesTest : public QObject {
     form_->show();
     for (int i = 0; i < 1000 && !form_->m_legend_form; ++i) QTest::qWait(10);
     QVERIFY(form_->m_legend_form);
+    form_->WaitForSoundDirectories();  // listed off the window's thread; words play from them
   }
 
   void cleanupTestCase() {
