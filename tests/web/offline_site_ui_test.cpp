@@ -232,6 +232,11 @@ class OfflineSiteUiTest : public QObject {
     QVERIFY(ClickElement(resources, QStringLiteral("li a.word")));
     QTRY_VERIFY_WITH_TIMEOUT(!audio_->Log().empty(), 20000);
     QVERIFY(messages_.filter(QStringLiteral("Recommendation")).isEmpty());
+    // The word's follow-up work (its list's thread, the learner's records) is done
+    // before the next click, so no late navigation of the program crosses it.
+    form_->LastList()->WaitForListBoxThread();
+    form_->WaitForLearnerRecords();
+    Js(resources, QStringLiteral("1"));
     QVERIFY(ClickElement(resources, QStringLiteral(".pager a:last-child")));
     QVERIFY(WaitForPage(resources, QStringLiteral("DailyLesson.php?day=6")));
 
