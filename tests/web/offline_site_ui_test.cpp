@@ -283,9 +283,11 @@ class OfflineSiteUiTest : public QObject {
 
     QString address, entry;
     bool said = false;
+    QSize opened_at;
     on_dialog_ = [&](QDialog* dialog) {
       auto* lookup = qobject_cast<TDownloadingSoundForm*>(dialog);
       if (!lookup) return int(QDialog::Accepted);
+      opened_at = lookup->size();
       TCppWebBrowser* pane = lookup->m_browser_sound_center;
       lookup->show();
       if (WaitForPage(pane, QStringLiteral("English_2_Spanish_demo.php"))) {
@@ -305,6 +307,9 @@ class OfflineSiteUiTest : public QObject {
     QCOMPARE(address, QStringLiteral("sonorith://site/Links/English_2_Spanish_demo.php?word=lake"));
     QVERIFY2(entry.contains(QStringLiteral("lago")), qPrintable(entry));
     QVERIFY(said);
+    // Fitted before it opened, the dialog still shows a readable page.
+    QVERIFY2(opened_at.width() >= 600 && opened_at.height() >= 400,
+             qPrintable(QString::number(opened_at.width())));
 
     // A word that is no plain word travels encoded and shows as text.
     form_->m_ed_word->setText(QStringLiteral(" <b>fish & chips</b> "));
