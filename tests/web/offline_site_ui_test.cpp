@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -24,7 +25,6 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 #include "app/legend_form.h"
 #include "app/main_form.h"
@@ -61,12 +61,19 @@ class OfflineSiteUiTest : public QObject {
   std::unique_ptr<FakeAudioDevice> audio_;
   std::unique_ptr<TMainForm> form_;
 
-  // Runs a script in the page and waits for its result.
+  // Runs a script in the page and waits for its result (the page always answers, with
+  // an invalid value when the script failed).
   QVariant Js(TCppWebBrowser* pane, const QString& script) {
-    auto answer = std::make_shared<std::optional<QVariant>>();
-    pane->View()->page()->runJavaScript(script, [answer](const QVariant& v) { *answer = v; });
-    for (int i = 0; i < kTimeoutMs / 10 && !*answer; ++i) QTest::qWait(10);
-    return answer->value_or(QVariant());
+    QEventLoop loop;
+    QVariant answer;
+    bool answered = false;
+    pane->View()->page()->runJavaScript(script, [&](const QVariant& v) {
+      answer = v;
+      answered = true;
+      loop.quit();
+    });
+    if (!answered) loop.exec();
+    return answer;
   }
 
   // Waits until the pane shows a page whose address contains part and has loaded.
