@@ -16,8 +16,7 @@ const char* const kVowelNames[kVowelCount] = {"long a", "short a", "ar",   "long
 const char* const kEndingTitles[] = {"The ending -ed",
                                      "The ending -ed said as /t/",
                                      "The ending -ed said as /d/",
-                                     "The ending -ed said as /\xC9\xAA"
-                                     "d/",
+                                     "The ending -ed said as /ɪd/",
                                      "The ending -s",
                                      "The ending -s said as /s/",
                                      "The ending -s said as /z/"};
