@@ -116,7 +116,9 @@ int main(int argc, char* argv[]) {
         // The learner's files are what two copies would overwrite for each other.
         sonorith::InstanceLock lock(LockFolder(), paths.DataFolder());
         if (!CheckSingleInstance(lock)) return sonorith::kExitFailure;
-        sonorith::InstallSiteSchemeHandler(sonorith::Q(sonorith::JoinPath(paths.Folder(), "site")));
+        sonorith::InstallSiteSchemeHandler(
+            sonorith::Q(sonorith::JoinPath(paths.Folder(), "site")),
+            sonorith::Q(sonorith::JoinPath(sonorith::JoinPath(paths.DataFolder(), "Sounds"), "Samples")));
         auto audio = sonorith::InstallQtAudioDevice();  // outlives the window that plays through it
         sonorith::TMainForm form(paths, program);
         form.show();

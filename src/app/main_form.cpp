@@ -104,6 +104,7 @@ TMainForm::TMainForm(const InstallationPaths& paths, const std::string& program_
   ConnectLearnerRecords();
   BuildWebControls();
   ConnectWebPanes();
+  ConnectLookup();
   // 4. Date pickers show today (they are created with today's date).
   // 5. Point the panes at their start pages.
   NavigateSite(m_web_browser, "");

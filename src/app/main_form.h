@@ -724,6 +724,17 @@ class TMainForm : public QMainWindow {
  public:
   const std::string& StudyMedia() const { return study_media_; }
 
+  // ==== Word look-up: the selection menu's dictionaries and web search, the language
+  // box (main_form_lookup.cpp)
+  // The language box: the study pane's page through the translation page, or back.
+  void m_cb_languagesChange();
+
+ private:
+  void ConnectLookup();
+
+ public:
+  // ==== end of the word look-up
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

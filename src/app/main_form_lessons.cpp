@@ -26,6 +26,7 @@
 #include "content/similar_words.h"
 #include "content/sound_inventory.h"
 #include "content/sound_resolver.h"
+#include "records/find_search.h"
 #include "records/learning_list.h"
 #include "ui/message_dialog.h"
 #include "utils/conversion.h"
@@ -318,7 +319,7 @@ void TMainForm::PlayWord(TWordsListBox* list) {
     TDownloadingSoundForm download(this);
     download.setWindowTitle(QStringLiteral("Download the sound of ") + Q(word));
     download.m_browser_sound_center->Navigate(
-        QUrl(Q(SiteLinksBase(m_site_root) + "DownloadSoundFile.php?word=" + word)));
+        QUrl(Q(DownloadSoundAddress(SiteLinksBase(m_site_root), word))));
     ExecModal(this, &download);
     m_lwb_all_words->ListDirectoryWords(name, true, false);
   }

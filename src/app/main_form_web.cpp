@@ -147,22 +147,7 @@ void TMainForm::ConnectWebPanes() {
   for (QAction* button : m_resource_buttons)
     connect(button, &QAction::triggered, this, [this, button] { OnlineResourcesBtnsClick(button); });
 
-  // The selection menu and context help.
-  const QList<QAction*> items =
-      m_pm_say_the_word->actions();  // "Say it" and "Say it and add it" are the Find page's
-  const char* const pages[] = {"English_2_Chinese_demo.php?word=",
-                               "English_2_English_demo.php?word=",
-                               "English_2_Japanese_demo.php?word=",
-                               "English_2_Korean_demo.php?word=",
-                               "English_2_Spanish_demo.php?word=",
-                               "English_2_French_demo.php?word=",
-                               "English_2_German_demo.php?word=",
-                               "English_2_Polish_demo.php?word=",
-                               "google_search.php?word="};
-  for (int i = 0; i < 9; ++i) {
-    const std::string page = pages[i];
-    connect(items[3 + i], &QAction::triggered, this, [this, page] { TranslateItClick(page); });
-  }
+  // Context help (the selection menu's look-up items are connected with the look-up).
   connect(OnlineHelp1, &QAction::triggered, this, &TMainForm::OnlineHelp1Click);
   qApp->installEventFilter(new ContextHelpFilter(this, [this](QWidget* widget, const QPoint& at) {
     if (widget->window() != this) return false;
@@ -266,7 +251,8 @@ void TMainForm::FollowWord(TWordsListBox* list, const std::string& word) {
 
 std::string TMainForm::RuleLessonItem(QComboBox* combo) const {
   const int item = combo->currentIndex();
-  if (combo == m_cb_end_D_or_S && (item == 0 || item == 3)) return item == 0 ? "Ending-ED" : "Ending-S";
+  // The two headings of the endings box: "Ending with -ED" (item 0) and "Ending with -S" (item 4).
+  if (combo == m_cb_end_D_or_S && (item == 0 || item == 4)) return item == 0 ? "Ending-ED" : "Ending-S";
   if (item == 0) {
     if (combo == m_cb_silent_letter) return "SilentRule";
     if (combo == m_cb_double_letter) return "DoubleConsonant";
@@ -334,15 +320,6 @@ void TMainForm::m_browser_study_onlineCommandStateChange(int command, bool) {
     if (i != kSayTheWordSeparator) items[static_cast<int>(i)]->setText(Q(captions[i]));
   m_pm_say_the_word->popup(QCursor::pos());
   m_browser_study_online->ClearSelection();
-}
-
-void TMainForm::TranslateItClick(const std::string& page) {
-  TDownloadingSoundForm dialog(this);
-  dialog.setWindowTitle(QStringLiteral("Sonorith"));
-  dialog.m_browser_sound_center->Navigate(
-      QUrl(Q(SiteLinksBase(m_site_root) + page + S(m_ed_word->text().trimmed()))));
-  ExecModal(this, &dialog);
-  ResumeStudyPlayerAfterLookUp();
 }
 
 void TMainForm::LoadAddressHistory() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "web/percent_encoding.h"
+
 namespace sonorith {
 
 const char* const kDownloadTip =
@@ -26,7 +28,7 @@ bool OffersDownload(const std::vector<std::string>& results, const std::string& 
 }
 
 std::string DownloadSoundAddress(const std::string& site_links_base, const std::string& word) {
-  return site_links_base + "DownloadSoundFile.php?word=" + word;
+  return site_links_base + "DownloadSoundFile.php?word=" + PercentEncode(word);
 }
 
 std::vector<std::pair<int, int>> WordsInBothLists(const std::vector<std::string>& results,

@@ -20,7 +20,8 @@ bool HasExactResult(const std::vector<std::string>& results, const std::string& 
 bool OffersDownload(const std::vector<std::string>& results, const std::string& pattern,
                     bool first_activation);
 
-// The address of the site page that downloads a word's recording.
+// The address of the site page that downloads a word's recording; the word is
+// percent-encoded, so quotes, "&" or "#" in it stay part of the word.
 std::string DownloadSoundAddress(const std::string& site_links_base, const std::string& word);
 
 // Words in both lists: both lists are sorted. For each learning-list item in

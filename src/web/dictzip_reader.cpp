@@ -10,7 +10,9 @@
 namespace sonorith {
 namespace {
 
-constexpr size_t kCachedChunks = 8;
+// Decompressed chunks kept (about 58 KiB each): a common word's entries can lie in a
+// dozen chunks of a large dictionary (English-German "run"), and all of them stay.
+constexpr size_t kCachedChunks = 32;
 constexpr uint8_t kFlagHeaderCrc = 0x02;
 constexpr uint8_t kFlagExtra = 0x04;
 constexpr uint8_t kFlagName = 0x08;

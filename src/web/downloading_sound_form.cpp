@@ -23,4 +23,6 @@ TDownloadingSoundForm::TDownloadingSoundForm(QWidget* parent) : QDialog(parent) 
   layout->addWidget(buttons);
 }
 
+QSize TDownloadingSoundForm::sizeHint() const { return QDialog::sizeHint().expandedTo(QSize(640, 420)); }
+
 }  // namespace sonorith

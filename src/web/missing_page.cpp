@@ -65,7 +65,9 @@ Description Describe(std::string_view path, std::string_view query) {
 
 std::string MissingSitePage(std::string_view path, std::string_view query) {
   const Description d = Describe(path, query);
-  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + HtmlEscape(d.title) +
+  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<meta name=\"sonorith-page\" "
+         "content=\"missing\"><title>" +
+         HtmlEscape(d.title) +
          "</title>\n<link rel=\"stylesheet\" href=\"/style.css\">\n</head><body>\n<h1>" +
          HtmlEscape(d.title) + "</h1>\n<p>" + HtmlEscape(d.text) +
          "</p>\n<p class=\"note\">This page is not part of the offline site yet.</p>\n" + "</body></html>\n";

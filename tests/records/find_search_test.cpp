@@ -35,6 +35,8 @@ TEST(FindSearch, ExactResultsAndTheDownloadOffer) {
     EXPECT_EQ(OffersDownload(c.results, c.pattern, c.first_activation), c.offers) << c.pattern;
   EXPECT_EQ(DownloadSoundAddress("sonorith://site/Links/", "zebra"),
             "sonorith://site/Links/DownloadSoundFile.php?word=zebra");
+  EXPECT_EQ(DownloadSoundAddress("sonorith://site/Links/", "rock&roll's #1"),
+            "sonorith://site/Links/DownloadSoundFile.php?word=rock%26roll%27s%20%231");
 }
 
 TEST(FindSearch, WordsInBothLists) {
