@@ -26,6 +26,7 @@
 #include "audio/diagram_parts.h"
 #include "audio/play_thread.h"
 #include "audio/voice_recorder.h"
+#include "classroom/teacher_roster.h"
 #include "content/lesson_slots.h"
 #include "content/rule_keys.h"
 #include "records/learning_list.h"
@@ -57,6 +58,8 @@ class QToolButton;
 namespace sonorith {
 
 class BackgroundQueue;
+class ClassroomClient;
+class ClassroomServer;
 class ContentTables;
 class MainFormObserver;
 class SoundDownloads;
@@ -87,6 +90,9 @@ class TMainForm : public QMainWindow {
   void SetSoundDisk(std::unique_ptr<SoundDirectoryScanner::Disk> disk);
   // Builds the sound directories off the window's thread; null before the first request.
   SoundDirectoryScanner* SoundScanner() const { return sound_scanner_.get(); }
+  // Waits until the sound folders asked for so far have been handed to the lists, and
+  // the search they start again has listed (tests).
+  void WaitForSoundDirectories();
 
   // ---- data model ------------------------------------------------------------
   std::string m_exe_directory;
@@ -561,6 +567,53 @@ class TMainForm : public QMainWindow {
   // Opens a page of the product site in a pane.
   void NavigateSite(TCppWebBrowser* browser, const std::string& page);
 
+  // ==== Classroom: the student's client and the teacher's server ===================
+  // (main_form_classroom.cpp)
+  ClassroomClient* m_client_socket = nullptr;
+  ClassroomServer* m_server_socket = nullptr;
+  std::string m_server_address;  // the host last entered with the connect button
+  bool m_accepted = false;       // the server accepted this student
+  QTimer* m_timer_connect = nullptr;
+  QToolButton* m_sb_connection = nullptr;
+  QToolButton* m_sb_classroom = nullptr;  // shows the classroom controls
+  QLabel* m_pl_connection_state = nullptr;
+  QCheckBox* m_cb_teach_class = nullptr;
+  QLabel* m_pl_server_state = nullptr;
+  QTabWidget* m_pc_students = nullptr;
+  QListWidget* m_lb_ip_address = nullptr;
+  QListWidget* m_lb_block_ips = nullptr;
+  QMenu* m_pm_current_students = nullptr;
+  QMenu* m_pm_block_list = nullptr;
+
+  void m_sb_connectionClick();
+  // "connect_to_server": asks for the host (default_host offered) and connects.
+  void ConnectToServer(const std::string& default_host);
+  void m_client_socketRead(const std::string& message);
+  void m_timer_connectTimer();
+  void m_cb_teach_classClick();
+  void DisconnecttheselectedstudentClick();
+  void MovetheselectedstudenttotheblocklistClick();
+  void RemovethisIPfromtheblocklistClick();
+  void m_lb_ip_addressClick();
+  // Sends a command text or a navigation descriptor to the accepted students.
+  void BroadcastToStudents(const std::string& text);
+  // The last messages this copy received from a teacher, oldest first.
+  const std::vector<std::string>& ServerMessages() const { return server_messages_; }
+
+ private:
+  void BuildClassroomControls();
+  void OpenClassroomClient(const std::string& host);
+  std::optional<std::string> AskForHost(const std::string& default_host);
+  void ShowClassroom(bool shown);
+  void ShowStudentLists();
+  void ShowConnectionState();
+  void FollowNavigation(const std::string& message);
+
+  TeacherRoster roster_;
+  std::vector<std::string> server_messages_;
+  // ==== end of the classroom =======================================================
+
+ public:
   // ==== Web panes and the command protocol ======================================
   // (main_form_web.cpp, main_form_web_layout.cpp, main_form_commands.cpp,
   // main_form_pending.cpp)
@@ -622,7 +675,6 @@ class TMainForm : public QMainWindow {
   // ---- operations other work items complete (main_form_pending.cpp) ----------------
   // The help window's resource choice (its m_cb_pic_type changed).
   void m_cb_pic_typeChange();
-  void ConnectToServer(const std::string& default_host);
   void RealAudioCommand(const std::string& code);
   void OpenStudyMedia(const std::string& address);
   void AutoPauseStudyPlayer();
@@ -843,6 +895,7 @@ class TMainForm : public QMainWindow {
   bool sound_detection_done_ = false;
   KeyPreview key_preview_;
   bool sounds_handed_ = false;                               // the lists have had sound directories once
+  bool searched_before_sounds_ = false;                      // a search listed before they had any
   std::unique_ptr<SoundDirectoryScanner::Disk> sound_disk_;  // handed to the scanner
   std::unique_ptr<SoundDirectoryScanner> sound_scanner_;
   bool farewell_shown_ = false;

@@ -32,6 +32,8 @@ void TMainForm::OnSearchWordsClick(std::function<void()> then) {
   m_lwb_selected_words->SetHighlightSearchPattern(false);
   m_sb_copy_files->setEnabled(false);
   m_sb_delete_selected_words->setEnabled(false);
+  // A search made before the first sound folders arrive lists nothing: it runs again then.
+  if (!pattern.empty() && !sounds_handed_) searched_before_sounds_ = true;
 
   auto finished = [this, pattern, then = std::move(then)] {
     const std::vector<std::string> results = m_lwb_all_words->Items();

@@ -93,6 +93,7 @@ void TMainForm::BuildFrame() {
   m_sp_top_down->setStretchFactor(1, 1);
   m_sp_top_down->setSizes({349, 380});
   setCentralWidget(m_sp_top_down);
+  BuildClassroomControls();
 }
 
 void TMainForm::BuildToolbar() {

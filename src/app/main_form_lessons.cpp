@@ -64,7 +64,10 @@ std::string TMainForm::IndexPath(const std::string& relative_path) const {
   return IndexFilePath(m_exe_directory, m_user_name, m_exercise_name, relative_path);
 }
 
-void TMainForm::MirrorCommand(const std::string& command) { last_mirrored_ = command; }
+void TMainForm::MirrorCommand(const std::string& command) {
+  last_mirrored_ = command;
+  BroadcastToStudents(command);
+}
 
 void TMainForm::SetLegendTip(const QString& text) {
   if (m_legend_form) m_legend_form->SetTip(text);
@@ -517,6 +520,8 @@ void TMainForm::FillListInBackground(TWordsListBox* list, const std::string& tex
   list->StartListBoxThread(text, index_file, directory, alphabet, list->GetGrouped());
 }
 
+// Lists every lesson list again from its index file, then the Find page's search
+// (after the hidden-word display or the sound folders changed).
 void TMainForm::RefreshWordLists() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   bool hidden = m_cb_display_hidden_words->isChecked();
@@ -528,6 +533,7 @@ void TMainForm::RefreshWordLists() {
     list->SetDefaultPatterns();
   }
   QApplication::restoreOverrideCursor();
+  OnSearchWordsClick();
 }
 
 }  // namespace sonorith

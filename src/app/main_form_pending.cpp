@@ -10,8 +10,6 @@
 
 namespace sonorith {
 
-// Closes the classroom client, asks for the host (prefilled with default_host) and connects.
-void TMainForm::ConnectToServer(const std::string&) {}
 
 // "0" stops, "2" plays, "5" pauses the study page's media player.
 void TMainForm::RealAudioCommand(const std::string&) {}

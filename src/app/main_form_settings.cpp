@@ -340,7 +340,6 @@ void TMainForm::OnDisplayHiddenWordsCheck() {
   if (m_legend_form)
     m_legend_form->m_cb_display_hidden_words->setChecked(m_cb_display_hidden_words->isChecked());
   RefreshWordLists();
-  OnSearchWordsClick();
   if (!loading_settings_) SaveSettings();
 }
 
@@ -452,7 +451,12 @@ void TMainForm::SoundDirectoriesBuilt(const SoundDirectoryList& list) {
     bool similar = box == m_lb_similar_vwords || box == m_lb_similar_cwords;
     box->CheckFileExist(check && !similar);
   }
-  if (sounds_handed_) RefreshWordLists();  // the start-up's lists are not listed again
+  // The start-up's lesson lists are not listed again when the first folders arrive, but
+  // a search made before them found nothing and runs again.
+  if (sounds_handed_)
+    RefreshWordLists();  // the lesson lists and the Find page's search
+  else if (searched_before_sounds_)
+    OnSearchWordsClick();
   sounds_handed_ = true;
   if (field_changed) {
     // A directory found on a disc is saved at once, even in the middle of a load.
@@ -461,6 +465,13 @@ void TMainForm::SoundDirectoriesBuilt(const SoundDirectoryList& list) {
     SaveSettings();
     loading_settings_ = was_loading;
   }
+}
+
+void TMainForm::WaitForSoundDirectories() {
+  if (!sound_scanner_) return;
+  sound_scanner_->Wait();  // its result has been queued to this thread by now
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  WaitForLearnerRecords();
 }
 
 void TMainForm::m_ed_word_maxminChange() {

@@ -380,6 +380,8 @@ class QtAudioDeviceTest : public QObject {
     QCOMPARE(device.SendString("set current_play time format samples"), 0);
     QCOMPARE(device.SendString("play current_play from 0 to 441"), 0);
     QCOMPARE(device.SendString("close current_play"), 0);
+    // The output opens on the audio thread in its own time (slow under ThreadSanitizer).
+    if (expect_server_) QVERIFY(QTest::qWaitFor([&] { return device.HasOutput(); }, 20000));
     QCOMPARE(device.HasOutput(), expect_server_);
     QVERIFY(!returned);
     QVERIFY(device.engine().IsPlaying(PlaybackEngine::kSystemChannel));

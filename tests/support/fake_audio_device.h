@@ -112,6 +112,12 @@ class FakeAudioDevice : public AudioDevice {
     before_start_ = std::move(hook);
   }
 
+  // Waits until done(log) holds; done is asked, under the device's lock, after every entry.
+  void WaitForLog(const std::function<bool(const std::vector<std::string>&)>& done) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    logged_.wait(lock, [&] { return done(log_); });
+  }
+
   // While on, a blocking play "lasts" until StopSound or ReleaseHeld.
   void HoldBlockingPlays(bool on) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -148,6 +154,7 @@ class FakeAudioDevice : public AudioDevice {
       if (d != durations_.end()) blocked_ms_ += d->second;
     }
     log_.push_back(entry);
+    logged_.notify_all();
   }
   void RunHook(const std::string& entry) {
     std::function<void(const std::string&)> hook;
@@ -180,6 +187,7 @@ class FakeAudioDevice : public AudioDevice {
   std::function<void(const std::string&)> on_call_;
   std::function<void(const std::string&)> before_start_;
   std::condition_variable held_changed_;
+  std::condition_variable logged_;
   bool hold_ = false;
   int held_ = 0;   // blocking plays being held
   int stops_ = 0;  // StopSound calls so far

@@ -68,8 +68,8 @@ class DemoTourTest : public QObject {
     for (int i = 0; i < 1000 && !form_->m_legend_form; ++i) QTest::qWait(10);
     QVERIFY(form_->m_legend_form);
     // The sound folders are listed off the window's thread; the lists get them queued.
-    form_->SoundScanner()->Wait();
-    QTRY_VERIFY(!form_->m_lb_vwords_2->GetSoundsDirectories().empty());
+    form_->WaitForSoundDirectories();
+    QVERIFY(!form_->m_lb_vwords_2->GetSoundsDirectories().empty());
     QVERIFY(DirectoryExists(install_ / "Learner/American_English/Vowels"));
   }
 
@@ -136,7 +136,8 @@ class DemoTourTest : public QObject {
     std::string word = form_->CurrentWord();
     QTest::keyClick(form_->MainPageControl, Qt::Key_Right, Qt::ControlModifier);
     QVERIFY(FileExists(install_ / ("Learner/Sounds/" + word + ".wav")));
-    QTRY_VERIFY(form_->m_lwb_review_words->FindWord(word) >= 0);  // added today: due today
+    form_->WaitForLearnerRecords();
+    QVERIFY(form_->m_lwb_review_words->FindWord(word) >= 0);  // added today: due today
   }
 
   void withoutTipsTheAlphabetPageListsTheLettersWords() {
@@ -144,7 +145,8 @@ class DemoTourTest : public QObject {
     QTest::mouseClick(form_->m_letter_panels[1], Qt::LeftButton);  // B
     form_->m_cb_display_tips->click();
     QVERIFY(form_->m_lb_alphabet->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(form_->m_lb_alphabet->ItemCount() > 10, 10000);
+    form_->m_lb_alphabet->WaitForListBoxThread();  // filled in the background
+    QVERIFY(form_->m_lb_alphabet->ItemCount() > 10);
     for (const std::string& item : form_->m_lb_alphabet->Items())
       QVERIFY2(item.find('b') != std::string::npos || item.find('B') != std::string::npos, item.c_str());
     form_->m_cb_display_tips->click();
@@ -195,15 +197,16 @@ class DemoTourTest : public QObject {
     list->SetSelectedIndex(-1);
     audio_->ClearLog();
     list->StartPlayingWords(0);
-    auto word_plays = [this] {
+    auto word_plays = [](const std::vector<std::string>& log) {
       std::vector<std::string> plays;
-      for (const std::string& line : audio_->Log())
+      for (const std::string& line : log)
         if (line.rfind("SndPlaySound sync ", 0) == 0) plays.push_back(line.substr(18));
       return plays;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(word_plays().size() >= expected.size(), 10000);
+    audio_->WaitForLog(
+        [&](const std::vector<std::string>& log) { return word_plays(log).size() >= expected.size(); });
     list->StopPlayingWords();
-    auto plays = word_plays();
+    auto plays = word_plays(audio_->Log());
     plays.resize(expected.size());
     QCOMPARE(plays, expected);  // every word once, in list order, no vowel sound before them
     form_->m_ud_interval->setValue(1);

@@ -91,6 +91,7 @@ class FindPageTest : public QObject {
     for (int i = 0; i < 1000 && !form_->m_legend_form; ++i) QTest::qWait(10);
     QVERIFY(form_->m_legend_form);
     form_->WaitForLearnerRecords();
+    form_->WaitForSoundDirectories();
     form_->MainPageControl->setCurrentWidget(form_->m_tb_find);
     // Words the learner chose before.
     const SoundSearch where{"", "", install_.path(), Learning()};
@@ -328,7 +329,17 @@ class FindPageTest : public QObject {
     form_->m_ud_word_min->setValue(0);
   }
 
+  // The option makes the learning folder a search folder: the results follow the
+  // folders as they arrive, without searching again.
   void learnWordsAboveOnlyListsTheLearningFolder() {
+    auto has_learning = [this] {
+      const auto dirs = form_->m_lwb_all_words->GetSoundsDirectories();
+      return std::find(dirs.begin(), dirs.end(), Learning()) != dirs.end();
+    };
+    const std::string own = Learning() + "/quokka.wav";  // a recording only the learner has
+    std::filesystem::copy_file(install_ / "Sounds/Samples/cat.wav", own);
+    Search(QStringLiteral("quok*"));
+    QCOMPARE(form_->m_lwb_all_words->ItemCount(), 0);
     Clear();
     QCheckBox* only = form_->m_cb_selected_words_only;
     form_->m_cb_sound_1->setChecked(false);
@@ -338,8 +349,9 @@ class FindPageTest : public QObject {
     QCOMPARE(messages_.size(), 1);
     QVERIFY(messages_.value(0).startsWith(
         QStringLiteral("Message: \nThe directories in the Directory Settings")));
-    const auto dirs = form_->m_lwb_all_words->GetSoundsDirectories();
-    QVERIFY(std::find(dirs.begin(), dirs.end(), Learning()) != dirs.end());
+    form_->WaitForSoundDirectories();
+    QVERIFY(has_learning());
+    QCOMPARE(form_->m_lwb_all_words->Items(), std::vector<std::string>{"quokka.wav"});
     // Ticking a secondary directory again ends it.
     form_->m_ed_sec_sound_dir_1->setText(QString::fromStdString(install_ / "Sounds"));
     form_->m_cb_sound_1->click();
@@ -349,8 +361,10 @@ class FindPageTest : public QObject {
     only->click();
     only->click();  // off again
     QVERIFY(!only->isChecked());
-    const auto after = form_->m_lwb_all_words->GetSoundsDirectories();
-    QVERIFY(std::find(after.begin(), after.end(), Learning()) == after.end());
+    form_->WaitForSoundDirectories();
+    QVERIFY(!has_learning());
+    QCOMPARE(form_->m_lwb_all_words->ItemCount(), 0);
+    std::filesystem::remove(own);
   }
 
   void thePageIsUsableWithoutTheMouse() {

@@ -96,9 +96,7 @@ class LessonPagesTest : public QObject {
     form_->show();
     for (int i = 0; i < 1000 && !form_->m_legend_form; ++i) QTest::qWait(10);
     QVERIFY(form_->m_legend_form);
-    // The sound folders are built off the window's thread: the lists play once they have them.
-    form_->SoundScanner()->Wait();
-    QTRY_VERIFY(!form_->m_lb_vwords_1->GetSoundsDirectories().empty());
+    form_->WaitForSoundDirectories();  // listed off the window's thread; words play from them
   }
 
   void cleanupTestCase() {

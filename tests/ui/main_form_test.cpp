@@ -279,7 +279,8 @@ class MainFormTest : public QObject {
     sonorith::testing::FakeSleeper sleeper;
     auto form = StartForm();
     TWordsListBox* list = form->m_lb_vwords_1;
-    QTRY_VERIFY(!list->GetSoundsDirectories().empty());
+    form->WaitForSoundDirectories();
+    QVERIFY(!list->GetSoundsDirectories().empty());
     list->SetMatchSound(false);
     list->AddWord("c[a]ke.wav");
     list->SetSelectedIndex(0);

@@ -157,8 +157,9 @@ class MistakesEditorTest : public QObject {
     form_->show();
     for (int i = 0; i < 1000 && !form_->m_legend_form; ++i) QTest::qWait(10);
     QVERIFY(form_->m_legend_form);
-    // The learning list is filled at login.
-    for (int i = 0; i < 1000 && form_->m_lwb_selected_words->ItemCount() != 2; ++i) QTest::qWait(10);
+    // The learning list is filled at login; the sound folders are listed off the window's thread.
+    form_->WaitForLearnerRecords();
+    form_->WaitForSoundDirectories();
     QCOMPARE(form_->m_lwb_selected_words->Items(), (std::vector<std::string>{"cat.wav", "dog.wav"}));
   }
 

@@ -65,6 +65,9 @@ class PlaylistDemoTest : public QObject {
     form_->show();
     for (int i = 0; i < 1000 && !form_->m_legend_form; ++i) QTest::qWait(10);
     QVERIFY(form_->m_legend_form);
+    // The sound folders (the tracks' files) and the learning list are listed off the window's thread.
+    form_->WaitForSoundDirectories();
+    form_->WaitForLearnerRecords();
   }
 
   void cleanupTestCase() {
@@ -88,7 +91,6 @@ class PlaylistDemoTest : public QObject {
 
   void oddFileNamesAreEscaped() {
     TWordsListBox* learning = form_->m_lwb_selected_words;
-    for (int i = 0; i < 1000 && learning->ItemCount() < int(kOddNames.size()); ++i) QTest::qWait(10);
     QCOMPARE(learning->ItemCount(), int(kOddNames.size()));
     QVERIFY(form_->ExportPlaylist(learning, out_ / "learning.xml"));
     Check(out_ / "learning.xml", int(kOddNames.size()));

@@ -147,12 +147,12 @@ class SettingsPageTest : public QObject {
     form->m_ed_sec_sound_dir_1->setText(QString::fromStdString(disc.path()));
     form->m_cb_sound_1->setChecked(true);
     form->OnSoundSource1Exit();
-    form->SoundScanner()->Wait();  // the folders are listed off the window's thread
-    QTRY_COMPARE(FirstSoundDirectory(*form), disc.path());
+    form->WaitForSoundDirectories();  // the folders are listed off the window's thread
+    QCOMPARE(FirstSoundDirectory(*form), disc.path());
     form->m_cb_sound_1->click();  // untick
     QVERIFY(!form->m_cb_sound_1->isChecked());
-    form->SoundScanner()->Wait();
-    QTRY_COMPARE(form->m_lb_vwords_1->GetSoundsDirectories().size(), size_t(2));  // Samples and Sounds
+    form->WaitForSoundDirectories();
+    QCOMPARE(form->m_lb_vwords_1->GetSoundsDirectories().size(), size_t(2));  // Samples and Sounds
     auto dirs = form->m_lb_vwords_1->GetSoundsDirectories();
     QVERIFY(std::find(dirs.begin(), dirs.end(), disc.path()) == dirs.end());
     UserSettings st;
@@ -176,11 +176,13 @@ class SettingsPageTest : public QObject {
       form.SetSoundDisk(std::make_unique<sonorith::testing::FakeSoundDisk>(disk));
     };
     auto form = StartForm();
-    QVERIFY(form->m_legend_form);  // start-up finished while the listing is held
+    auto release = qScopeGuard([&] { disk.Release(); });  // before the form waits for its scanner
+    QVERIFY(form->m_legend_form);                         // start-up finished while the listing is held
     disk.WaitUntilHeld();
     QVERIFY(form->m_lb_vwords_1->GetSoundsDirectories().empty());
     disk.Release();
-    QTRY_COMPARE(form->m_lb_vwords_1->GetSoundsDirectories().size(), size_t(2));
+    form->WaitForSoundDirectories();
+    QCOMPARE(form->m_lb_vwords_1->GetSoundsDirectories().size(), size_t(2));
     QCOMPARE(form->m_lb_vwords_1->GetSoundsDirectories().front(), *install_ / "Sounds/Samples");
     const int listed = disk.TotalListings();
 
@@ -197,10 +199,30 @@ class SettingsPageTest : public QObject {
     form->m_ed_sec_sound_dir_1->setText(QString::fromStdString(disc.path()));
     form->m_cb_sound_1->setChecked(true);
     form->OnSoundSource1Exit();
-    form->SoundScanner()->Wait();
+    form->WaitForSoundDirectories();
     QCOMPARE(disk.TotalListings(), listed + 1);  // only the new folder
     QCOMPARE(disk.Listings(disc.path()), 1);
-    QTRY_COMPARE(FirstSoundDirectory(*form), disc.path());
+    QCOMPARE(FirstSoundDirectory(*form), disc.path());
+  }
+
+  // A search made while the first sound folders are still being listed finds nothing
+  // then; it runs again when they arrive.
+  void aSearchBeforeTheFirstSoundFoldersRunsAgainWhenTheyArrive() {
+    sonorith::testing::FakeSoundDisk::State disk;
+    disk.Hold();
+    before_activation_ = [&](TMainForm& form) {
+      form.SetSoundDisk(std::make_unique<sonorith::testing::FakeSoundDisk>(disk));
+    };
+    auto form = StartForm();
+    auto release = qScopeGuard([&] { disk.Release(); });  // before the form waits for its scanner
+    disk.WaitUntilHeld();
+    form->m_ed_words_pattern->setText(QStringLiteral("cak*"));
+    form->OnSearchWordsClick();
+    form->WaitForLearnerRecords();
+    QCOMPARE(form->m_lwb_all_words->ItemCount(), 0);
+    disk.Release();
+    form->WaitForSoundDirectories();
+    QCOMPARE(form->m_lwb_all_words->Items(), std::vector<std::string>{"cake.wav"});
   }
 
   void colourChangeShowsAtOnceAndSurvivesARestart() {
