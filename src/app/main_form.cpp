@@ -93,6 +93,7 @@ TMainForm::TMainForm(const std::string& exe_dir, const std::string& program_path
   ConnectLearnerRecords();
   BuildWebControls();
   ConnectWebPanes();
+  BuildFeedbackControls();
   // 4. Date pickers show today (they are created with today's date).
   // 5. Point the panes at their start pages.
   NavigateSite(m_web_browser, "");
@@ -469,7 +470,12 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     return true;
   }
   if (key == Qt::Key_Escape) {
+    CancelPractice();
     m_sb_stop_playing_soundsClick();
+    return true;
+  }
+  if (key == Qt::Key_F9) {
+    m_sb_practiceClick();
     return true;
   }
   if (ctrl && (key == Qt::Key_Insert || key == Qt::Key_Right)) {

@@ -18,13 +18,13 @@ Feedback GiveFeedback(PronunciationScorer& scorer, const FeedbackRequest& reques
   Feedback feedback;
   feedback.request = request;
   AnalysisAudio model, recording;
-  if (LoadAnalysisAudio(request.model_path, kMaxRecordingSeconds, model) != 0) {
+  if (LoadAnalysisAudio(request.model_path, kMaxScoredSeconds, model) != 0) {
     feedback.result.status = ScoreStatus::kModelUnusable;
     feedback.result.verdict = kVerdictModelUnusable;
     return feedback;
   }
   feedback.model = model.source;
-  if (LoadAnalysisAudio(request.recording_path, kMaxRecordingSeconds, recording) != 0) {
+  if (LoadAnalysisAudio(request.recording_path, kMaxScoredSeconds, recording) != 0) {
     feedback.result.status = ScoreStatus::kRecordingUnreadable;
     feedback.result.verdict = kVerdictRecordingUnreadable;
     return feedback;
