@@ -265,12 +265,15 @@ void TMainForm::ShowFeedback(const Feedback& feedback) {
   }
   if (feedback.keep_failed)
     m_lb_wave_status->setText(QStringLiteral("Your score could not be kept in your results."));
+  // The part that differs most is marked when the word has parts to choose from.
+  int parts = 0;
+  for (double distance : result.part_distances) parts += distance >= 0;
+  const int worst =
+      scored && parts > 1 && result.worst_part >= 0 && result.worst_part < 3 ? result.worst_part : -1;
   static const char* const kParts[] = {"first", "second", "third"};
   m_hc_wave_1->MarkSection(
-      scored ? result.worst_part : -1,
-      scored && result.worst_part >= 0 && result.worst_part < 3
-          ? QStringLiteral("Your %1 part differs most from the model").arg(kParts[result.worst_part])
-          : QString());
+      worst,
+      worst >= 0 ? QStringLiteral("Your %1 part differs most from the model").arg(kParts[worst]) : QString());
 
   const ComparisonPlot& plot = feedback.plot;
   // The model's contours over the upper diagram while it shows the model.

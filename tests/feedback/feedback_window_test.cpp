@@ -26,6 +26,7 @@
 #include "app/main_form.h"
 #include "app/xi_panel.h"
 #include "audio/waveform_view.h"
+#include "audio/word_files.h"
 #include "feedback/evaluation/espeak_speaker.h"
 #include "feedback/level_meter.h"
 #include "feedback/listening_drill_window.h"
@@ -168,6 +169,13 @@ class FeedbackWindowTest : public QObject {
   // windows, the recording with its contours under the model on the model's time, and
   // the score is kept. A silent recording gets a verdict and no score.
   void aRecordingIsScoredAndDrawnUnderTheModel() {
+    // The model's parts: sh | i | p, where eSpeak placed them.
+    evaluation::SpokenWord model;
+    QVERIFY(evaluation::ReadSpokenWord(install_ / "Sounds/Samples/ship", model));
+    QCOMPARE(model.phonemes.size(), size_t{3});
+    install_.Write("Learner/ship.brk",
+                   std::to_string(model.phonemes[1].sample) + " " + std::to_string(model.phonemes[2].sample));
+    QCOMPARE(install_ / "Learner/ship.brk", WordBreakFilePath(install_.path(), "Learner", "ship"));
     PlayShip();
     QVERIFY(!form_->m_pl_bottom_wave_form->isVisible());
     microphone_->take = ship_take_;
@@ -181,7 +189,23 @@ class FeedbackWindowTest : public QObject {
     QVERIFY2(feedback->result.score >= 50, qPrintable(form_->m_pl_score->Text()));
     QVERIFY(form_->m_pl_score->Text().startsWith(QStringLiteral("\"ship\": ")));
     QCOMPARE(form_->m_pl_legend_score->Text(), form_->m_pl_score->Text());
+    // The part that differs most is marked; the recording's parts are the model's carried
+    // onto it, so "First", "Second" and "Third" play the same sound of both.
+    QVERIFY(feedback->result.worst_part >= 0 && feedback->result.worst_part < 3);
     QCOMPARE(form_->m_hc_wave_1->MarkedSection(), feedback->result.worst_part);
+    QVERIFY(form_->m_hc_wave_1->SectionText(feedback->result.worst_part).startsWith(QChar(0x26A0)));
+    if (const char* dir = std::getenv("SONORITH_SCREENSHOT_DIR")) {
+      QTRY_VERIFY(form_->DGWaveEdit1->IsSummaryReady() && form_->DGWaveEdit2->IsSummaryReady());
+      form_->m_ts_wave_form->grab().save(QString::fromUtf8(dir) + QStringLiteral("/feedback_comparison.png"));
+    }
+    form_->m_cb_wave_form_source->setCurrentIndex(1);
+    form_->m_cb_wave_form_sourceChange();
+    QCOMPARE(form_->WaveParts().first_end, int64_t{feedback->result.recording_breaks.first});
+    QCOMPARE(form_->WaveParts().second_end, int64_t{feedback->result.recording_breaks.second});
+    QVERIFY(feedback->result.recording_breaks.first > 0);
+    form_->m_cb_wave_form_source->setCurrentIndex(0);
+    form_->m_cb_wave_form_sourceChange();
+    QVERIFY(form_->DGWaveEdit1->HasOverlay());
     QVERIFY(form_->m_pl_bottom_wave_form->isVisible());
     QVERIFY(form_->DGWaveEdit2->IsLoaded());
     QVERIFY(form_->DGWaveEdit2->HasDisplayMap());
@@ -192,8 +216,6 @@ class FeedbackWindowTest : public QObject {
     QVERIFY(!feedback->plot.recording.loudness.empty());
     QVERIFY(feedback->kept);
     QVERIFY(testing::ReadFile(UserFile("pronunciation_scores.txt")).find("\tship\t1\t") != std::string::npos);
-    if (const char* dir = std::getenv("SONORITH_SCREENSHOT_DIR"))
-      form_->m_ts_wave_form->grab().save(QString::fromUtf8(dir) + QStringLiteral("/feedback_comparison.png"));
 
     // Nothing but room noise.
     microphone_->take.assign(44100, 3);
