@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "feedback/progress_data.h"
+
 namespace sonorith {
 namespace {
 
@@ -42,6 +44,11 @@ ListeningDrillWindow::ListeningDrillWindow(bool vowels, Hooks hooks, QWidget* pa
   big.setPointSizeF(big.pointSizeF() * 1.35);
   m_lb_question->setFont(big);
   layout->addWidget(m_lb_question);
+  m_lb_sound = new QLabel(this);
+  m_lb_sound->setObjectName(QStringLiteral("m_lb_sound"));
+  m_lb_sound->setAlignment(Qt::AlignCenter);
+  m_lb_sound->setStyleSheet(QStringLiteral("color: #5a6f84;"));
+  layout->addWidget(m_lb_sound);
 
   auto* choices = new QHBoxLayout;
   choices->setSpacing(24);
@@ -113,6 +120,7 @@ void ListeningDrillWindow::AskNext() {
   answered_ = false;
   const MinimalPair& pair = drill_->pairs()[question_.pair];
   m_lb_question->setText(QStringLiteral("Which word did you hear?"));
+  m_lb_sound->setText(QStringLiteral("Lesson sound: %1").arg(Q(SoundLabel(pair.sound))));
   m_btn_first->setText(Q(pair.first));
   m_btn_second->setText(Q(pair.second));
   for (QPushButton* button : {m_btn_first, m_btn_second}) {

@@ -45,6 +45,7 @@ class ListeningDrillWindow : public QDialog {
   bool Vowels() const { return vowels_; }
 
   QLabel* m_lb_question;
+  QLabel* m_lb_sound;  // the lesson sound the pair is about
   QPushButton* m_btn_first;
   QPushButton* m_btn_second;
   QLabel* m_lb_verdict;
