@@ -543,6 +543,7 @@ class TMainForm : public QMainWindow {
   void ShowFeedbackOfWord();
   DiagramParts RecordingDiagramParts(int64_t view_end) const;
   void PracticeTick();
+  void PlayPracticeSound(const std::string& path, int round, std::function<void()> then);
   struct FeedbackState;
   struct FeedbackStateDeleter {
     void operator()(FeedbackState* state) const;

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <atomic>
 #include <ctime>
 
 #include "app/background_queue.h"
@@ -80,6 +81,8 @@ struct TMainForm::FeedbackState {
   std::unique_ptr<BackgroundQueue> sounds;
   std::unique_ptr<PracticeLoop> practice;
   int scoring_round = -1;
+  // The round whose sound may still start; a sound asked for by an ended round does not.
+  std::shared_ptr<std::atomic<int>> sound_round = std::make_shared<std::atomic<int>>(-1);
   QTimer* meter = nullptr;
   size_t heard = 0;
   std::vector<int16_t> samples;
@@ -90,7 +93,9 @@ struct TMainForm::FeedbackState {
 };
 
 void TMainForm::FeedbackStateDeleter::operator()(FeedbackState* state) const {
-  // A practice sound playing to its end would hold its thread: it stops first.
+  // A practice sound playing to its end would hold its thread: it stops first, and one
+  // still waiting does not start.
+  state->sound_round->store(-1);
   if (state->practice && state->practice->Running()) Audio().StopSound();
   delete state;
 }
@@ -168,11 +173,11 @@ void TMainForm::ConnectFeedback() {
 
   PracticeLoop::Hooks hooks;
   hooks.play_model = [this](const std::string& model, int round) {
-    feedback_->sounds->Run([model] { Audio().SndPlaySound(model, false); },
-                           [this, round] { feedback_->practice->ModelPlayed(round); });
+    PlayPracticeSound(model, round, [this, round] { feedback_->practice->ModelPlayed(round); });
   };
   hooks.start_recording = [this] {
-    if (!recorder_) return false;
+    // A recording the learner started with F2 is theirs, not the loop's.
+    if (!recorder_ || recorder_->GetState() == VoiceRecorder::State::kRecording) return false;
     recorder_->Record();
     if (recorder_->GetState() != VoiceRecorder::State::kRecording) return false;
     feedback_->heard = 0;
@@ -192,8 +197,7 @@ void TMainForm::ConnectFeedback() {
     if (recorder_) recorder_->Discard();
   };
   hooks.play_back = [this](const std::string& recording, int round) {
-    feedback_->sounds->Run([recording] { Audio().SndPlaySound(recording, false); },
-                           [this, round] { feedback_->practice->PlayedBack(round); });
+    PlayPracticeSound(recording, round, [this, round] { feedback_->practice->PlayedBack(round); });
   };
   // The recording was handed to the scorer when it was saved (RecordingSaved).
   hooks.score = [this](const std::string&, int round) { feedback_->scoring_round = round; };
@@ -203,6 +207,7 @@ void TMainForm::ConnectFeedback() {
     m_pb_level->SetActive(step == PracticeStep::kListening);
     m_sb_practice->setChecked(step != PracticeStep::kIdle);
     if (step != PracticeStep::kListening) feedback_->meter->stop();
+    if (step == PracticeStep::kIdle) feedback_->sound_round->store(-1);
   };
   feedback_->practice = std::make_unique<PracticeLoop>(std::move(hooks), kRecordingRate);
 }
@@ -216,9 +221,26 @@ void TMainForm::CancelPractice() {
   if (feedback_ && feedback_->practice) feedback_->practice->Cancel();
 }
 
+// Plays a sound of the practice loop to its end off the window's thread; then reports.
+void TMainForm::PlayPracticeSound(const std::string& path, int round, std::function<void()> then) {
+  std::shared_ptr<std::atomic<int>> live = feedback_->sound_round;
+  live->store(round);
+  feedback_->sounds->Run(
+      [path, round, live] {
+        if (live->load() == round) Audio().SndPlaySound(path, false);
+      },
+      std::move(then));
+}
+
 // The microphone's new samples go to the practice loop, which hears the word's end.
 void TMainForm::PracticeTick() {
   if (!capture_device_ || !feedback_->practice) return;
+  // The recording ended elsewhere (F3, the microphone failed): so does the round.
+  if (!recorder_ || recorder_->GetState() != VoiceRecorder::State::kRecording) {
+    feedback_->meter->stop();
+    CancelPractice();
+    return;
+  }
   feedback_->samples.clear();
   const size_t count = capture_device_->CapturedSince(feedback_->heard, feedback_->samples);
   feedback_->heard += count;

@@ -261,6 +261,15 @@ class FeedbackWindowTest : public QObject {
     QTest::keyClick(form_.get(), Qt::Key_Escape);
     QVERIFY(!form_->Practice()->Running());
     form_->WaitForFeedback();
+
+    // F3 while the loop listens ends the recording as the learner's own, and the round.
+    QTest::keyClick(form_.get(), Qt::Key_F9);
+    form_->WaitForFeedback();
+    QCOMPARE(form_->Practice()->step(), PracticeStep::kListening);
+    form_->OnStopClick();
+    form_->WaitForPractice();
+    QCOMPARE(form_->m_lb_practice->text(), QString::fromUtf8(kPracticeCancelled));
+    QCOMPARE(form_->Recorder()->GetState(), VoiceRecorder::State::kStopped);
   }
 
   // The progress view draws the kept results of a prepared user folder.
