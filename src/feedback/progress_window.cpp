@@ -246,27 +246,34 @@ void ProgressWindow::DrawDue() {
       Cleared(m_ch_due, QStringLiteral("Learning list: words due for review, next %1 days").arg(kDueDays));
   auto* set = new QBarSet(QStringLiteral("Words due"));
   set->setColor(QColor(46, 160, 67));
-  QStringList categories;
-  const QDate today = QDateTime::fromSecsSinceEpoch(NowTime()).date();
-  int most = 0;
-  for (size_t i = 0; i < figures_.due_per_day.size(); ++i) {
-    *set << figures_.due_per_day[i];
-    most = std::max(most, figures_.due_per_day[i]);
-    categories << (i == 0 ? QStringLiteral("Today")
-                          : today.addDays(static_cast<qint64>(i)).toString(QStringLiteral("d MMM")));
+  int most = 0, total = 0;
+  for (int due : figures_.due_per_day) {
+    *set << due;
+    most = std::max(most, due);
+    total += due;
   }
+  const QDate today = QDateTime::fromSecsSinceEpoch(NowTime()).date();
+  if (total == 0)
+    chart->setTitle(chart->title() + QStringLiteral(" \u2013 none: add words to your learning list"));
   auto* series = new QBarSeries;
   series->append(set);
-  series->setBarWidth(0.85);
+  series->setBarWidth(0.8);
   chart->addSeries(series);
-  auto* x = new QBarCategoryAxis;
-  x->append(categories);
-  x->setLabelsAngle(-90);
-  QFont small = x->labelsFont();
-  small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.75));
-  x->setLabelsFont(small);
+  // Days from today along the bottom, a mark every week.
+  auto* x = new QValueAxis;
+  x->setRange(-0.5, kDueDays - 0.5);
+  x->setTickType(QValueAxis::TicksDynamic);
+  x->setTickAnchor(0);
+  x->setTickInterval(7);
+  x->setLabelFormat(QStringLiteral("%d"));
+  x->setTitleText(QStringLiteral("Days from today (%1)").arg(today.toString(QStringLiteral("d MMM"))));
   auto* y = new QValueAxis;
-  y->setRange(0, std::max(4, most + 1));
+  // Whole words on the left, at most about eight marks.
+  const int step = (std::max(4, most + 1) + 7) / 8;
+  y->setRange(0, (std::max(4, most + 1) + step - 1) / step * step);
+  y->setTickType(QValueAxis::TicksDynamic);
+  y->setTickAnchor(0);
+  y->setTickInterval(step);
   y->setLabelFormat(QStringLiteral("%d"));
   y->setTitleText(QStringLiteral("Words"));
   chart->addAxis(x, Qt::AlignBottom);

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <utime.h>
+
 #include <filesystem>
 #include <map>
 
@@ -35,6 +37,7 @@
 #include "feedback/recording_feedback.h"
 #include "feedback/score_label.h"
 #include "support/fake_audio_device.h"
+#include "support/frozen_clock.h"
 #include "support/temp_dir.h"
 #include "ui/message_dialog.h"
 #include "utils/file_names.h"
@@ -280,6 +283,15 @@ class FeedbackWindowTest : public QObject {
     install_.Write(
         "Learner/listening_drill.txt",
         "sheep\tship\tshort_i_sound\t3\t1\t2024-05-03\nbeat\tbit\tshort_i_sound\t1\t3\t2024-05-03\n");
+    // Three words went into the learning list on the frozen day: due that day, the
+    // next, the one after, and again five days on.
+    const std::time_t today = 1715342400;  // 2024-05-10, noon UTC
+    testing::FrozenClock clock(today);
+    for (const char* word : {"ship", "bit", "fill"}) {
+      const std::string path = install_.Write(std::string("Learner/Sounds/") + word + ".wav", "RIFF");
+      const struct utimbuf times { today, today };
+      QCOMPARE(utime(path.c_str(), &times), 0);
+    }
     form_->OpenProgressView();
     form_->WaitForFeedback();
     ProgressWindow* view = form_->ProgressView();
@@ -302,10 +314,16 @@ class FeedbackWindowTest : public QObject {
     auto* due = qobject_cast<QBarSeries*>(view->m_ch_due->chart()->series().value(0));
     QVERIFY(due);
     QCOMPARE(due->barSets()[0]->count(), 60);
-    QVERIFY(due->barSets()[0]->at(0) >= 0);
-    view->m_pc_progress->setCurrentIndex(2);
+    for (int day : {0, 1, 2, 5, 15, 30}) QCOMPARE(due->barSets()[0]->at(day), 3.0);
+    QCOMPARE(due->barSets()[0]->at(3), 0.0);
     if (const char* dir = std::getenv("SONORITH_SCREENSHOT_DIR"))
-      view->grab().save(QString::fromUtf8(dir) + QStringLiteral("/feedback_progress.png"));
+      for (int tab = 0; tab < view->m_pc_progress->count(); ++tab) {
+        view->m_pc_progress->setCurrentIndex(tab);
+        // The charts drop the axes of the last word they drew later.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        view->grab().save(QString::fromUtf8(dir) + QStringLiteral("/feedback_progress_%1.png").arg(tab));
+      }
     view->close();
   }
 
