@@ -80,7 +80,6 @@ struct TMainForm::FeedbackState {
   // The practice loop's sounds play to their end on a thread of their own.
   std::unique_ptr<BackgroundQueue> sounds;
   std::unique_ptr<PracticeLoop> practice;
-  int scoring_round = -1;
   // The round whose sound may still start; a sound asked for by an ended round does not.
   std::shared_ptr<std::atomic<int>> sound_round = std::make_shared<std::atomic<int>>(-1);
   QTimer* meter = nullptr;
@@ -199,8 +198,9 @@ void TMainForm::ConnectFeedback() {
   hooks.play_back = [this](const std::string& recording, int round) {
     PlayPracticeSound(recording, round, [this, round] { feedback_->practice->PlayedBack(round); });
   };
-  // The recording was handed to the scorer when it was saved (RecordingSaved).
-  hooks.score = [this](const std::string&, int round) { feedback_->scoring_round = round; };
+  // The recording was handed to the scorer when it was saved (RecordingSaved), with
+  // the round it belongs to.
+  hooks.score = [](const std::string&, int) {};
   hooks.stop_sound = [] { Audio().StopSound(); };
   hooks.show = [this](PracticeStep step, const std::string& text) {
     m_lb_practice->setText(Q(text));
@@ -259,17 +259,20 @@ void TMainForm::RecordingSaved(const std::string& path, bool saved) {
   request.user_folder = JoinPath(m_exe_directory, m_user_name);
   request.when = NowTime();
   const uint64_t generation = ++feedback_->generation;
+  // The practice loop saves its recording while it listens; the score ends its round.
+  const PracticeLoop* practice = feedback_->practice.get();
+  const int round = practice && practice->step() == PracticeStep::kListening ? practice->round() : -1;
   m_pl_score->ShowBusy(Q(request.word));
   if (m_pl_legend_score) m_pl_legend_score->ShowBusy(Q(request.word));
   auto result = std::make_shared<Feedback>();
   FeedbackState* state = feedback_.get();
   feedback_->scoring->Run([state, request, result] { *result = GiveFeedback(state->scorer, request); },
-                          [this, generation, result] {
+                          [this, generation, result, round] {
                             if (generation == feedback_->generation) {
                               feedback_->last = std::make_unique<Feedback>(std::move(*result));
                               ShowFeedback(*feedback_->last);
                             }
-                            if (feedback_->practice) feedback_->practice->Scored(feedback_->scoring_round);
+                            if (round >= 0) feedback_->practice->Scored(round);
                           });
 }
 
