@@ -200,6 +200,7 @@ class FeedbackWindowTest : public QObject {
     if (const char* dir = std::getenv("SONORITH_SCREENSHOT_DIR")) {
       QTRY_VERIFY(form_->DGWaveEdit1->IsSummaryReady() && form_->DGWaveEdit2->IsSummaryReady());
       form_->m_ts_wave_form->grab().save(QString::fromUtf8(dir) + QStringLiteral("/feedback_comparison.png"));
+      form_->m_legend_form->grab().save(QString::fromUtf8(dir) + QStringLiteral("/feedback_help_window.png"));
     }
     form_->m_cb_wave_form_source->setCurrentIndex(1);
     form_->m_cb_wave_form_sourceChange();
