@@ -7,7 +7,8 @@
 
 namespace sonorith {
 
-BackgroundQueue::BackgroundQueue(QObject* parent) : QObject(parent), worker_([this] { Loop(); }) {}
+BackgroundQueue::BackgroundQueue(QObject* parent, bool busy_cursor)
+    : QObject(parent), worker_([this] { Loop(); }), busy_cursor_(busy_cursor) {}
 
 BackgroundQueue::~BackgroundQueue() {
   {
@@ -16,11 +17,11 @@ BackgroundQueue::~BackgroundQueue() {
   }
   wake_.notify_all();
   worker_.join();
-  if (pending_ > 0) QApplication::restoreOverrideCursor();
+  if (pending_ > 0 && busy_cursor_) QApplication::restoreOverrideCursor();
 }
 
 void BackgroundQueue::Run(std::function<void()> job, std::function<void()> then) {
-  if (pending_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (pending_++ == 0 && busy_cursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.emplace_back(std::move(job), std::move(then));
@@ -48,7 +49,7 @@ void BackgroundQueue::Loop() {
 
 void BackgroundQueue::Finished(const std::function<void()>& then) {
   // The cursor comes back before the continuation, which may open a dialog.
-  if (--pending_ == 0) QApplication::restoreOverrideCursor();
+  if (--pending_ == 0 && busy_cursor_) QApplication::restoreOverrideCursor();
   if (then) then();
 }
 

@@ -3,7 +3,8 @@
 // copying and deleting recordings), run one job at a time, in order, on one
 // background thread. Each job may have a continuation, which then runs on the
 // window's thread, in the same order. The hourglass cursor shows while jobs are
-// waiting or running.
+// waiting or running (unless the queue is made without it, for work the learner
+// need not wait for).
 //
 // A job must not touch a widget; its continuation may. Destroying the queue runs
 // the jobs still waiting (so no requested copy or deletion is lost) but none of
@@ -22,7 +23,7 @@ namespace sonorith {
 class BackgroundQueue : public QObject {
   Q_OBJECT
  public:
-  explicit BackgroundQueue(QObject* parent = nullptr);
+  explicit BackgroundQueue(QObject* parent = nullptr, bool busy_cursor = true);
   ~BackgroundQueue() override;
   BackgroundQueue(const BackgroundQueue&) = delete;
   BackgroundQueue& operator=(const BackgroundQueue&) = delete;
@@ -45,6 +46,7 @@ class BackgroundQueue : public QObject {
   bool stopping_ = false;
   std::thread worker_;
   int pending_ = 0;  // the window's thread only
+  const bool busy_cursor_;
 };
 
 }  // namespace sonorith

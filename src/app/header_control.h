@@ -20,9 +20,16 @@ class THeaderControl : public QHeaderView {
   int SectionWidth(int index) const { return sectionSize(index); }
   // The centre of a section, in the header's own coordinates (for clicks in tests).
   QPoint SectionCentre(int index) const;
+  // Marks one section (the part of a word that differs most): a sign before its
+  // caption, warning colours and the tip; -1 marks none.
+  void MarkSection(int index, const QString& tip = QString());
+  int MarkedSection() const { return marked_; }
+  QString SectionText(int index) const;
 
  private:
   QStandardItemModel* model_;
+  QStringList captions_;
+  int marked_ = -1;
 };
 
 }  // namespace sonorith

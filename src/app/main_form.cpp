@@ -105,6 +105,7 @@ TMainForm::TMainForm(const InstallationPaths& paths, const std::string& program_
   BuildWebControls();
   ConnectWebPanes();
   ConnectLookup();
+  BuildFeedbackControls();
   // 4. Date pickers show today (they are created with today's date).
   // 5. Point the panes at their start pages.
   NavigateSite(m_web_browser, "");
@@ -487,7 +488,12 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     return true;
   }
   if (key == Qt::Key_Escape) {
+    CancelPractice();
     m_sb_stop_playing_soundsClick();
+    return true;
+  }
+  if (key == Qt::Key_F9) {
+    m_sb_practiceClick();
     return true;
   }
   if (ctrl && (key == Qt::Key_Insert || key == Qt::Key_Right)) {

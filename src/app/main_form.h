@@ -79,6 +79,12 @@ struct MediaLocation;
 struct PlayerSteps;
 class THeaderControl;
 class WaveformView;
+class ScoreLabel;
+class LevelMeter;
+class ListeningDrillWindow;
+class ProgressWindow;
+class PracticeLoop;
+struct Feedback;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -513,6 +519,52 @@ class TMainForm : public QMainWindow {
 
  public:
   // ==== end of the recorder, resource choice and Sound Diagrams block ====
+
+  // ==== Pronunciation feedback: the score of each recording with the comparison
+  // diagrams, the practice loop (F9), the listening drill and the progress view
+  // (main_form_feedback.cpp) ====
+  ScoreLabel* m_pl_score = nullptr;         // Sound Diagrams tab
+  ScoreLabel* m_pl_legend_score = nullptr;  // help window
+  QToolButton* m_sb_practice = nullptr;     // F9
+  LevelMeter* m_pb_level = nullptr;
+  QLabel* m_lb_practice = nullptr;
+  QToolButton* m_sb_progress = nullptr;
+  QPushButton* m_btn_vowel_drill = nullptr;
+  QPushButton* m_btn_consonant_drill = nullptr;
+
+  // F9 and the practice button: starts a round, ends the learner's turn, or cancels.
+  void m_sb_practiceClick();
+  void CancelPractice();
+  void OpenListeningDrill(bool vowels);
+  void OpenProgressView();
+  // The feedback on the last recording scored (null before one).
+  const Feedback* LastFeedback() const;
+  const PracticeLoop* Practice() const;
+  ListeningDrillWindow* DrillWindow() const;
+  ProgressWindow* ProgressView() const;
+  // Waits until the scoring, the practice loop's sounds and the loading of the drill
+  // and progress windows asked for so far are done (tests).
+  void WaitForFeedback();
+  // Waits until the practice round running has ended (tests).
+  void WaitForPractice();
+
+ private:
+  void BuildFeedbackControls();
+  void ConnectFeedback();
+  void RecordingSaved(const std::string& path, bool saved);
+  void ShowFeedback(const Feedback& feedback);
+  void ShowFeedbackOfWord();
+  DiagramParts RecordingDiagramParts(int64_t view_end) const;
+  void PracticeTick();
+  void PlayPracticeSound(const std::string& path, int round, std::function<void()> then);
+  struct FeedbackState;
+  struct FeedbackStateDeleter {
+    void operator()(FeedbackState* state) const;
+  };
+  std::unique_ptr<FeedbackState, FeedbackStateDeleter> feedback_;
+
+ public:
+  // ==== end of the pronunciation feedback block ====
 
  public Q_SLOTS:
   void FormActivate();

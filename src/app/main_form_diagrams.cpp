@@ -124,7 +124,8 @@ QWidget* TMainForm::BuildWaveFormTab(QWidget* parent) {
   DGWaveEdit2 = new WaveformView(QStringLiteral("DGWaveEdit2"), m_pl_bottom_wave_form);
   bottom->addWidget(DGWaveEdit2);
   waves->addWidget(m_pl_bottom_wave_form, 1);
-  // The lower diagram stays disabled; while it is, the upper one takes the whole height.
+  // The lower diagram shows the learner's recording once one has been scored; until then
+  // it is hidden and the upper one takes the whole height.
   m_pl_bottom_wave_form->setEnabled(false);
   m_pl_bottom_wave_form->setVisible(false);
   layout->addWidget(m_pl_sound_waves, 1);
@@ -230,7 +231,9 @@ void TMainForm::m_cb_wave_form_sourceChange() {
   }
   DGWaveEdit1->SetChannels(1);
   SetWavePanelEnabled(true);
-  ShowWaveParts(DiagramParts::Whole(DGWaveEdit1->ViewEnd()));
+  ShowWaveParts(m_cb_wave_form_source->currentIndex() == 1 ? RecordingDiagramParts(DGWaveEdit1->ViewEnd())
+                                                           : DiagramParts::Whole(DGWaveEdit1->ViewEnd()));
+  ShowFeedbackOfWord();
 }
 
 void TMainForm::m_sb_erase_break_infoClick() {
@@ -251,7 +254,8 @@ void TMainForm::LoadWordDiagram() {
     if (!my_recording_path_.empty() && FileExists(my_recording_path_)) {
       if (LoadWaveform(my_recording_path_)) {
         SetWavePanelEnabled(true);
-        ShowWaveParts(DiagramParts::Whole(DGWaveEdit1->ViewEnd()));
+        ShowWaveParts(RecordingDiagramParts(DGWaveEdit1->ViewEnd()));
+        ShowFeedbackOfWord();
       }
       return;
     }
@@ -268,6 +272,7 @@ void TMainForm::LoadWordDiagram() {
   SetWavePanelEnabled(true);
   ShowWaveParts(DiagramParts::Whole(DGWaveEdit1->ViewEnd()));
   LoadBreakInfo(current_word_);
+  ShowFeedbackOfWord();
 }
 
 void TMainForm::LoadBreakInfo(const std::string& word) {
@@ -278,6 +283,7 @@ void TMainForm::LoadBreakInfo(const std::string& word) {
 }
 
 void TMainForm::CloseSoundDiagrams() {
+  CancelPractice();
   diagram_player_.Stop();
   DGWaveEdit1->Stop();
   DGWaveEdit1->Close();

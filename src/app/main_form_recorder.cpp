@@ -38,6 +38,7 @@ void TMainForm::ConnectHelpWindow() {
     choices.current_word = current_word_;
     return choices;
   };
+  hooks.recorded = [this](const std::string& path, bool saved) { RecordingSaved(path, saved); };
   const std::string take =
       take_folder_->isValid() ? S(take_folder_->filePath(QStringLiteral("take.wav"))) : "";
   recorder_ = std::make_unique<VoiceRecorder>(*capture_device_, paths_.DataFolder(), take, std::move(hooks));
@@ -52,6 +53,7 @@ void TMainForm::ConnectHelpWindow() {
   connect(m_legend_form, &TLegendForm::resourceChanged, this, &TMainForm::m_cb_pic_typeChange);
   // The word lists find the learner's break files in the user folder, known only now.
   ApplyPlaySettings();
+  ConnectFeedback();
 }
 
 void TMainForm::ShowRecorderButtons(const RecorderButtons& buttons) {

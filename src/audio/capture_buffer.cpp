@@ -56,6 +56,13 @@ size_t CaptureBuffer::Size() const {
   return samples_.size();
 }
 
+size_t CaptureBuffer::CopySince(size_t from, std::vector<int16_t>& out) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (from >= samples_.size()) return 0;
+  out.insert(out.end(), samples_.begin() + static_cast<std::ptrdiff_t>(from), samples_.end());
+  return samples_.size() - from;
+}
+
 bool CaptureBuffer::IsOpen() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return open_ && !full_;

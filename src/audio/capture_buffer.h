@@ -35,6 +35,9 @@ class CaptureBuffer {
   std::vector<int16_t> Close();
   // Samples held so far.
   size_t Size() const;
+  // Appends the samples from position from on to out (a listener following the
+  // recording as it grows); returns how many.
+  size_t CopySince(size_t from, std::vector<int16_t>& out) const;
   bool IsOpen() const;
   size_t Limit() const { return limit_; }
 

@@ -32,6 +32,9 @@ class QtCaptureDevice : public QObject, public CaptureDevice {
   void StartRecording() override;
   std::vector<int16_t> StopRecording() override;
   void Close() override;
+  size_t CapturedSince(size_t from, std::vector<int16_t>& out) override {
+    return buffer_.CopySince(from, out);
+  }
 
   static QAudioFormat RecordingFormat();
   // Called on the capture thread when the first bytes of a recording arrive (for

@@ -69,33 +69,54 @@ bool VoiceRecorder::SaveTo(const std::string& target) {
 void VoiceRecorder::Stop() {
   if (!buttons_.stop) return;
   Audio().StopSound();
-  if (state_ == State::kRecording) {
-    take_ = device_.StopRecording();
-    take_written_ = false;
-    const RecorderChoices choices = hooks_.choices ? hooks_.choices() : RecorderChoices{};
-    std::string target = ScratchRecordingPath(exe_dir_);
-    if (choices.save_as_the_word) {
-      if (!choices.current_word.empty()) {
-        const std::string word_path = WordRecording(choices.current_word);
-        if (word_path.empty())
-          ShowMessage("Warning", "\nThe word \"" + choices.current_word +
-                                     "\" cannot be used as a file name, so the recording is saved as " +
-                                     target + " instead.");
-        else
-          target = word_path;
-      }
-      if (SaveTo(target) && choices.show_saving_message)
-        ShowMessage("Information", "\nYour record has been saved as " + target);
-    } else {
-      if (choices.save_to_a_file && hooks_.ask_save_file) {
-        const std::string chosen = hooks_.ask_save_file();
-        if (!chosen.empty()) target = chosen;
-      }
-      SaveTo(target);
-    }
-  }
+  if (state_ == State::kRecording) StopRecording(hooks_.choices ? hooks_.choices() : RecorderChoices{});
   state_ = State::kStopped;
   SetButtons(kStoppedButtons);
+}
+
+std::string VoiceRecorder::StopWith(const RecorderChoices& choices) {
+  if (state_ != State::kRecording) return "";
+  const std::string saved = StopRecording(choices);
+  state_ = State::kStopped;
+  SetButtons(kStoppedButtons);
+  return saved;
+}
+
+// Ends the capture and saves the take where the choices say; the saved path or "".
+std::string VoiceRecorder::StopRecording(const RecorderChoices& choices) {
+  take_ = device_.StopRecording();
+  take_written_ = false;
+  std::string target = ScratchRecordingPath(exe_dir_);
+  bool saved = false;
+  if (choices.save_as_the_word) {
+    if (!choices.current_word.empty()) {
+      const std::string word_path = WordRecording(choices.current_word);
+      if (word_path.empty())
+        ShowMessage("Warning", "\nThe word \"" + choices.current_word +
+                                   "\" cannot be used as a file name, so the recording is saved as " +
+                                   target + " instead.");
+      else
+        target = word_path;
+    }
+    saved = SaveTo(target);
+    if (saved && choices.show_saving_message)
+      ShowMessage("Information", "\nYour record has been saved as " + target);
+  } else {
+    if (choices.save_to_a_file && hooks_.ask_save_file) {
+      const std::string chosen = hooks_.ask_save_file();
+      if (!chosen.empty()) target = chosen;
+    }
+    saved = SaveTo(target);
+  }
+  if (hooks_.recorded) hooks_.recorded(target, saved);
+  return saved ? target : std::string();
+}
+
+void VoiceRecorder::Discard() {
+  if (state_ != State::kRecording) return;
+  device_.StopRecording();
+  state_ = before_recording_.play && !before_recording_.stop ? State::kStopped : State::kIdle;
+  SetButtons(before_recording_);
 }
 
 void VoiceRecorder::Play() {

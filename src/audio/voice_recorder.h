@@ -37,6 +37,14 @@ class CaptureDevice {
   virtual std::vector<int16_t> StopRecording() = 0;
   // Releases the session.
   virtual void Close() = 0;
+  // Appends the running recording's samples from position from on to out, for a
+  // listener that follows it as it grows (a level meter); returns how many. A device
+  // that cannot tell delivers none.
+  virtual size_t CapturedSince(size_t from, std::vector<int16_t>& out) {
+    (void)from;
+    (void)out;
+    return 0;
+  }
 };
 
 struct RecorderButtons {
@@ -68,6 +76,8 @@ class VoiceRecorder {
     std::function<std::string()> ask_save_file;
     // The current choices of the windows.
     std::function<RecorderChoices()> choices;
+    // A recording has ended and was saved to path (saved false: the save failed).
+    std::function<void(const std::string& path, bool saved)> recorded;
   };
 
   // exe_dir/user_name: the installation and the learner (the user folder holds the word
@@ -80,6 +90,13 @@ class VoiceRecorder {
   void Record();
   // F3: stop sounds; when recording, stop and save.
   void Stop();
+  // Stop with the given choices instead of the windows' (the practice loop keeps its
+  // recording as the word's, without asking or telling); the saved path, or "" when
+  // nothing was saved.
+  std::string StopWith(const RecorderChoices& choices);
+  // Ends a recording without saving it (nothing was heard): the buttons go back to
+  // where they were before it.
+  void Discard();
   // F4: play the learner's recording.
   void Play();
   // The program ends: a running recording is stopped and saved, the session closed.
@@ -99,6 +116,7 @@ class VoiceRecorder {
  private:
   void SetButtons(const RecorderButtons& buttons);
   bool SaveTo(const std::string& target);
+  std::string StopRecording(const RecorderChoices& choices);
   std::string WordRecording(const std::string& word) const;
 
   CaptureDevice& device_;

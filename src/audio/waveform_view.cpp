@@ -69,6 +69,9 @@ bool WaveformView::Load(const QString& path) {
   }
   CancelReading();
   last_error_.clear();
+  // A map or drawings of the last sound do not fit this one.
+  sample_at_ = nullptr;
+  overlay_ = nullptr;
   file_ = path;
   view_end_ = header.info().frames;
   rate_ = header.info().rate;
@@ -112,6 +115,8 @@ void WaveformView::Summarised(uint64_t generation, std::shared_ptr<WaveSummary> 
 void WaveformView::Close() {
   CancelReading();
   ++generation_;
+  sample_at_ = nullptr;
+  overlay_ = nullptr;
   file_.clear();
   view_end_ = 0;
   rate_ = 0;
@@ -123,13 +128,52 @@ void WaveformView::Close() {
   update();
 }
 
-int64_t WaveformView::SampleAt(int x) const { return SampleAtPixel(x, width(), view_end_); }
+void WaveformView::SetDisplayMap(std::function<int64_t(double)> sample_at, double axis_seconds) {
+  sample_at_ = std::move(sample_at);
+  axis_seconds_ = axis_seconds;
+  columns_width_ = -1;
+  update();
+}
 
-int WaveformView::PixelOf(int64_t sample) const { return PixelOfSample(sample, width(), view_end_); }
+void WaveformView::SetOverlay(Overlay overlay) {
+  overlay_ = std::move(overlay);
+  update();
+}
+
+int64_t WaveformView::SampleAt(int x) const {
+  if (!sample_at_ || width() <= 0) return SampleAtPixel(x, width(), view_end_);
+  return std::clamp<int64_t>(sample_at_(static_cast<double>(x) / width()), 0, view_end_);
+}
+
+int WaveformView::PixelOf(int64_t sample) const {
+  if (!sample_at_ || width() <= 0) return PixelOfSample(sample, width(), view_end_);
+  // The first column whose sample reaches it (the map only grows).
+  int low = 0, high = width();
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    if (SampleAt(mid) < sample)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  return low;
+}
 
 const std::vector<EnvelopeColumn>& WaveformView::Columns() {
   if (summary_ && columns_width_ != width()) {
-    columns_ = Envelope(*summary_, 0, view_end_, width());
+    if (sample_at_) {
+      // Each column shows the stretch of the sound the map puts under it.
+      const int w = std::max(0, width());
+      columns_.assign(static_cast<size_t>(w), EnvelopeColumn{});
+      for (int x = 0; x < w; ++x) {
+        const int64_t begin = SampleAt(x), end = std::max(begin + 1, SampleAt(x + 1));
+        if (begin >= view_end_) continue;
+        const std::vector<EnvelopeColumn> one = Envelope(*summary_, begin, std::min(end, view_end_), 1);
+        if (!one.empty()) columns_[static_cast<size_t>(x)] = one[0];
+      }
+    } else {
+      columns_ = Envelope(*summary_, 0, view_end_, width());
+    }
     columns_width_ = width();
   }
   return columns_;
@@ -184,9 +228,11 @@ void WaveformView::paintEvent(QPaintEvent*) {
                last_error_.isEmpty() ? QStringLiteral("Reading the sound\u2026") : last_error_);
   }
 
-  // A time scale along the bottom edge.
+  if (overlay_) overlay_(p, r);
+
+  // A time scale along the bottom edge (the axis's seconds when the sound is mapped).
   if (rate_ > 0) {
-    const double seconds = static_cast<double>(view_end_) / rate_;
+    const double seconds = sample_at_ ? axis_seconds_ : static_cast<double>(view_end_) / rate_;
     const double step = TickStep(seconds, r.width(), 70);
     QFont small = font();
     small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
@@ -194,7 +240,8 @@ void WaveformView::paintEvent(QPaintEvent*) {
     p.setPen(QColor(210, 220, 215, on ? 150 : 90));
     const int decimals = step < 0.1 ? 2 : step < 1 ? 1 : 0;
     for (int k = 1; k * step < seconds; ++k) {
-      const int x = PixelOf(static_cast<int64_t>(std::llround(k * step * rate_)));
+      const int x = sample_at_ ? static_cast<int>(std::lround(k * step / seconds * r.width()))
+                               : PixelOf(static_cast<int64_t>(std::llround(k * step * rate_)));
       p.drawLine(x, r.height() - 5, x, r.height());
       p.drawText(x + 2, r.height() - 3, QString::number(k * step, 'f', decimals) + QStringLiteral(" s"));
     }

@@ -9,8 +9,15 @@
 // samples are read and summarised on a thread of its own (a ten-minute recording
 // takes a moment), and the envelope appears when they are in. Every completed mouse
 // action (a click, or a drag when the button is released) emits changeMouse.
+//
+// A view may show its sound on another time axis (a learner's recording under the
+// model, aligned with it): a display map gives the sample shown at each point of the
+// width, and the time scale counts the axis's seconds. Drawings of the caller's own
+// (contours) go over the waveform, under the cursor.
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 #include <atomic>
 #include <cstdint>
@@ -20,6 +27,8 @@
 #include <vector>
 
 #include "audio/wave_envelope.h"
+
+class QPainter;
 
 namespace sonorith {
 
@@ -31,7 +40,8 @@ class WaveformView : public QWidget {
   ~WaveformView() override;
 
   // Shows the file; false (the display unchanged) when it cannot be read as a sound
-  // with samples. The cursor and the selection go back to 0.
+  // with samples. The cursor and the selection go back to 0; a display map and an
+  // overlay are dropped.
   bool Load(const QString& path);
   // Why the last Load failed.
   QString LastError() const { return last_error_; }
@@ -52,6 +62,15 @@ class WaveformView : public QWidget {
   bool IsLoaded() const { return view_end_ > 0; }
   // Whether the envelope of the loaded file is ready to draw.
   bool IsSummaryReady() const { return summary_ != nullptr; }
+  // Shows the sound on another time axis: sample_at(f) is the sample shown at the
+  // fraction f (0..1) of the width, increasing with f; axis_seconds is the axis's length.
+  // An empty function goes back to the sound's own time.
+  void SetDisplayMap(std::function<int64_t(double)> sample_at, double axis_seconds);
+  bool HasDisplayMap() const { return static_cast<bool>(sample_at_); }
+  // Draws over the waveform: called with the painter and the view's rectangle.
+  using Overlay = std::function<void(QPainter&, const QRect&)>;
+  void SetOverlay(Overlay overlay);
+  bool HasOverlay() const { return static_cast<bool>(overlay_); }
   // The sample under a pixel column, and the column of a sample.
   int64_t SampleAt(int x) const;
   int PixelOf(int64_t sample) const;
@@ -91,6 +110,10 @@ class WaveformView : public QWidget {
   bool dragging_ = false;
   int press_x_ = 0;
   int64_t anchor_ = 0;
+
+  std::function<int64_t(double)> sample_at_;
+  double axis_seconds_ = 0.0;
+  Overlay overlay_;
 
   std::shared_ptr<const WaveSummary> summary_;
   std::vector<EnvelopeColumn> columns_;  // for columns_width_

@@ -223,9 +223,9 @@ ScoreResult ScoreRecordingFiles(const std::string& model_path, const std::string
                                 const BreakPositions& model_breaks) {
   ScoreResult result;
   AnalysisAudio model, recording;
-  if (LoadAnalysisAudio(model_path, kMaxRecordingSeconds, model) != 0)
+  if (LoadAnalysisAudio(model_path, kMaxScoredSeconds, model) != 0)
     return Refused(std::move(result), ScoreStatus::kModelUnusable);
-  if (LoadAnalysisAudio(recording_path, kMaxRecordingSeconds, recording) != 0)
+  if (LoadAnalysisAudio(recording_path, kMaxScoredSeconds, recording) != 0)
     return Refused(std::move(result), ScoreStatus::kRecordingUnreadable);
   PronunciationScorer scorer;
   return scorer.Score(model, recording, model_breaks);

@@ -110,7 +110,7 @@ constexpr double kMaxLengthRatio = 3.0;
 // Clipped samples above this share of the recording's speech: too loud.
 constexpr double kMaxClippedShare = 0.002;
 // Longest stretch of a recording read for analysis.
-constexpr double kMaxRecordingSeconds = 60.0;
+constexpr double kMaxScoredSeconds = 60.0;
 
 // Owns aubio objects: one scorer per thread. Scoring is long work (tens of
 // milliseconds): a worker thread's, never the GUI thread's.

@@ -40,6 +40,23 @@ TEST(CaptureBuffer, JoinsSamplesSplitAcrossDeliveries) {
   EXPECT_EQ(buffer.Close(), (std::vector<int16_t>{-2}));
 }
 
+// A listener follows the recording as it grows, from where it left off.
+TEST(CaptureBuffer, CopiesWhatCameSinceAPosition) {
+  CaptureBuffer buffer;
+  buffer.Start();
+  const std::string bytes = Bytes({1, 2, 3, 4, 5});
+  buffer.AddBytes(bytes.data(), 6);
+  std::vector<int16_t> heard;
+  EXPECT_EQ(buffer.CopySince(0, heard), 3u);
+  EXPECT_EQ(buffer.CopySince(3, heard), 0u);
+  buffer.AddBytes(bytes.data() + 6, 4);
+  EXPECT_EQ(buffer.CopySince(3, heard), 2u);
+  EXPECT_EQ(heard, (std::vector<int16_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(buffer.CopySince(99, heard), 0u);
+  buffer.Close();
+  EXPECT_EQ(buffer.CopySince(0, heard), 0u);
+}
+
 TEST(CaptureBuffer, StopsAtItsLimitAndSaysSoOnce) {
   CaptureBuffer buffer(4);
   buffer.Start();

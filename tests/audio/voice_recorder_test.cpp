@@ -79,6 +79,9 @@ class VoiceRecorderTest : public ::testing::Test {
       return chosen_file_;
     };
     hooks.choices = [this] { return choices_; };
+    hooks.recorded = [this](const std::string& path, bool saved) {
+      recorded_.push_back((saved ? "saved " : "failed ") + path);
+    };
     return hooks;
   }
 
@@ -98,6 +101,7 @@ class VoiceRecorderTest : public ::testing::Test {
   RecorderButtons shown_;
   std::string chosen_file_;
   int dialogs_ = 0;
+  std::vector<std::string> recorded_;
   VoiceRecorder recorder_{microphone_, install_.path(), scratch_ / "take.wav", Hooks()};
 };
 
@@ -295,6 +299,38 @@ TEST_F(VoiceRecorderTest, ShutdownStopsAndSavesARunningRecording) {
   recorder_.Shutdown();
   EXPECT_EQ(ReadWav(WordFile("cat")).samples, microphone_.samples);
   EXPECT_EQ(microphone_.calls.back(), "Close");
+}
+
+// The practice loop stops with choices of its own (as the word, told nothing) or drops
+// a recording in which nothing was heard; every ended recording is reported.
+TEST_F(VoiceRecorderTest, StopsWithGivenChoicesOrDiscards) {
+  choices_.save_to_a_file = true;  // the windows' choice, not the one used below
+  choices_.save_as_the_word = false;
+  recorder_.Record();
+  RecorderChoices practice;
+  practice.current_word = "cat";
+  practice.show_saving_message = false;
+  EXPECT_EQ(recorder_.StopWith(practice), WordFile("cat"));
+  EXPECT_EQ(dialogs_, 0);
+  EXPECT_TRUE(messages_.Messages().empty());
+  EXPECT_EQ(shown_, kStopped);
+  EXPECT_EQ(recorded_, (std::vector<std::string>{"saved " + WordFile("cat")}));
+  EXPECT_EQ(recorder_.StopWith(practice), "");  // not recording: nothing
+
+  recorder_.Record();
+  microphone_.calls.clear();
+  recorder_.Discard();
+  EXPECT_EQ(microphone_.calls, (std::vector<std::string>{"StopRecording"}));
+  EXPECT_EQ(shown_, kStopped);
+  EXPECT_EQ(recorder_.GetState(), VoiceRecorder::State::kStopped);
+  EXPECT_EQ(recorded_.size(), 1u);
+
+  // A recording the file system refuses is reported as not saved.
+  std::filesystem::create_directories(install_ / "Ann/dog.wav/inside");
+  recorder_.Record();
+  practice.current_word = "dog";
+  EXPECT_EQ(recorder_.StopWith(practice), "");
+  EXPECT_EQ(recorded_.back(), "failed " + WordFile("dog"));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class SoundCache {
     auto it = entries_.find(path);
     if (it != entries_.end()) return *it->second;
     AnalysisAudio audio;
-    LoadAnalysisAudio(path, kMaxRecordingSeconds, audio);
+    LoadAnalysisAudio(path, kMaxScoredSeconds, audio);
     auto entry = std::make_unique<Entry>();
     entry->analysis = scorer_.Analyze(audio);
     entry->baseline = baseline_.Describe(audio);
