@@ -74,7 +74,7 @@ def install(build, prefix):
                 f"share/metainfo/{APP_ID}.metainfo.xml", "share/icons/hicolor/scalable/apps/sonorith.svg",
                 "share/sonorith/dorvo.data", "share/sonorith/IPA.data", "share/sonorith/APA.data",
                 "share/sonorith/Skins/default.skn", "share/sonorith/American_English/version",
-                "share/sonorith/Sounds/Samples/cake.wav", "share/sonorith/site/Links/start_page.html"]
+                "share/sonorith/Sounds/Samples/cake.wav", "share/sonorith/site/style.css"]
     expected += [f"share/icons/hicolor/{s}x{s}/apps/sonorith.png" for s in (16, 24, 32, 48, 64, 128, 256)]
     missing = [p for p in expected if not os.path.exists(os.path.join(prefix, p))]
     check(not missing, f"the installation holds the program, its data, launcher and icons {missing or ''}")
