@@ -35,6 +35,7 @@
 #include "feedback/result_files.h"
 #include "feedback/score_label.h"
 #include "ui/qt_text.h"
+#include "ui/window_placement.h"
 #include "utils/file_names.h"
 #include "wordlists/date_time.h"
 
@@ -168,6 +169,9 @@ void TMainForm::ConnectFeedback() {
     for (int i = 0; i < box->count(); ++i)
       if (QWidget* w = box->itemAt(i)->widget(); w && w->isAncestorOf(m_legend_form->m_btn_play)) at = i + 1;
     box->insertWidget(at, m_pl_legend_score);
+    // The window grew by the label after it was placed: it stays wholly on the screen.
+    m_legend_form->adjustSize();
+    KeepOnScreen(m_legend_form, screen());
   }
 
   PracticeLoop::Hooks hooks;
