@@ -15,9 +15,14 @@
 #include "audio/qt_audio_device.h"
 #include "ui/message_dialog.h"
 #include "utils/file_names.h"
+#include "utils/leftover_temporaries.h"
 #include "web/site_scheme.h"
 
 namespace {
+
+// How deep below the installation folder the program saves files:
+// <installation>/<user>/<language>/<exercise>/words.idx.
+constexpr int kSavedFolderDepth = 3;
 
 // Where the lock file lives: the user's runtime folder, else the temporary folder.
 std::string LockFolder() {
@@ -61,6 +66,9 @@ int main(int argc, char* argv[]) {
         const std::string exe_dir = sonorith::FindInstallationDirectory(program);
         sonorith::InstanceLock lock(LockFolder(), exe_dir);
         if (!CheckSingleInstance(lock)) return sonorith::kExitFailure;
+        // Saves of a copy killed mid-write leave temporaries in the installation, the
+        // user folders and their exercise folders; no other copy writes there now.
+        sonorith::RemoveLeftoverTemporaries(exe_dir, kSavedFolderDepth);
         sonorith::InstallSiteSchemeHandler(sonorith::Q(sonorith::JoinPath(exe_dir, "site")));
         auto audio = sonorith::InstallQtAudioDevice();  // outlives the window that plays through it
         sonorith::TMainForm form(exe_dir, program);
