@@ -45,7 +45,8 @@ class ClassroomCrowdTest : public QObject {
  private Q_SLOTS:
   void studentsComeAndGoWhileTheTeacherBroadcasts() {
     ClassroomServer teacher;
-    teacher.SetMaxStudents(kStudents);
+    // Room for connections the teacher has not yet seen end, so no student is refused.
+    teacher.SetMaxStudents(2 * kStudents);
     QVERIFY(teacher.Listen(0, nullptr));
     std::vector<std::unique_ptr<Student>> students;
     for (int i = 0; i < kStudents; ++i) students.push_back(std::make_unique<Student>(i));
