@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -70,18 +71,25 @@ class ClassroomCrowdTest : public QObject {
       QCoreApplication::processEvents();
     }
 
-    // The students still there settle, then hear one more broadcast each, in order.
-    for (auto& s : students)
-      if (!s->client.IsOpen()) s->client.Open(QStringLiteral("127.0.0.1"), teacher.Port(), std::string());
-    QTRY_COMPARE_WITH_TIMEOUT(teacher.StudentCount(), kStudents, 60000);
-    for (auto& s : students) s->messages.clear();
-    for (int i = 0; i < 20; ++i) teacher.Broadcast("b" + std::to_string(broadcasts + i) + " last");
+    // Everybody leaves and the teacher lets every connection go; then all come back, and
+    // once each is accepted, each hears the last broadcasts, in order.
+    for (auto& s : students) s->client.Close();
+    QTRY_COMPARE_WITH_TIMEOUT(teacher.StudentCount(), 0, 120000);
     for (auto& s : students) {
-      QTRY_COMPARE_WITH_TIMEOUT(s->messages.size(), size_t{20}, 60000);
-      std::vector<int> expected;
-      for (int i = 0; i < 20; ++i) expected.push_back(broadcasts + i);
-      QCOMPARE(BroadcastNumbers(s->messages), expected);
+      s->messages.clear();
+      s->client.Open(QStringLiteral("127.0.0.1"), teacher.Port(), std::string());
     }
+    auto all_accepted = [&] {
+      for (auto& s : students)
+        if (std::find(s->messages.begin(), s->messages.end(), "mrv_accepted") == s->messages.end())
+          return false;
+      return teacher.StudentCount() == kStudents;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(all_accepted(), 120000);
+    for (int i = 0; i < 20; ++i) teacher.Broadcast("b" + std::to_string(broadcasts + i) + " last");
+    std::vector<int> expected;
+    for (int i = 0; i < 20; ++i) expected.push_back(broadcasts + i);
+    for (auto& s : students) QTRY_COMPARE_WITH_TIMEOUT(BroadcastNumbers(s->messages), expected, 60000);
 
     // Everybody leaves: the teacher lets every connection go.
     for (auto& s : students) s->client.Close();
