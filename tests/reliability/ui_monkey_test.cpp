@@ -6,6 +6,8 @@
 //
 // SONORITH_MONKEY_ACTIONS sets the number of actions (scripts/soak runs a long one).
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -75,6 +77,18 @@ class UiMonkeyTest : public QObject {
     std::mt19937 random(777);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     const long start_kb = ResidentKilobytes();
+    // A popup menu or a modal window runs an event loop of its own until a person closes
+    // it; the monkey closes it instead, so its next action is not held up.
+    QTimer closer;
+    int closed = 0;
+    connect(&closer, &QTimer::timeout, [&] {
+      for (QWidget* w : {QApplication::activePopupWidget(), QApplication::activeModalWidget()})
+        if (w && w != form.get()) {
+          w->close();
+          ++closed;
+        }
+    });
+    closer.start(20);
 
     for (int action = 0; action < actions; ++action) {
       const int kind = pick(10);
@@ -101,8 +115,8 @@ class UiMonkeyTest : public QObject {
       }
       QCoreApplication::processEvents();
       if (actions > 1000 && action % 1000 == 999)
-        std::printf("action %d: resident %ld kB (%+ld kB), %d messages\n", action + 1, ResidentKilobytes(),
-                    ResidentKilobytes() - start_kb, messages);
+        std::printf("action %d: resident %ld kB (%+ld kB), %d messages, %d popups closed\n", action + 1,
+                    ResidentKilobytes(), ResidentKilobytes() - start_kb, messages, closed);
     }
     QVERIFY(form->isVisible());
     form->close();
