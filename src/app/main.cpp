@@ -22,6 +22,7 @@
 #include "audio/qt_audio_device.h"
 #include "ui/message_dialog.h"
 #include "utils/file_names.h"
+#include "utils/leftover_temporaries.h"
 #include "web/site_scheme.h"
 
 namespace {
@@ -34,6 +35,10 @@ std::string Environment(const char* name) {
 void TellStandardError(const std::string& problem) {
   std::fprintf(stderr, "%s\n", sonorith::StartupErrorLine(problem).c_str());
 }
+
+// How deep below the data folder the program saves files:
+// <data folder>/<user>/<language>/<exercise>/words.idx.
+constexpr int kSavedFolderDepth = 3;
 
 // Where the lock file lives: the user's runtime folder, else the temporary folder.
 std::string LockFolder() {
@@ -116,6 +121,9 @@ int main(int argc, char* argv[]) {
         // The learner's files are what two copies would overwrite for each other.
         sonorith::InstanceLock lock(LockFolder(), paths.DataFolder());
         if (!CheckSingleInstance(lock)) return sonorith::kExitFailure;
+        // Saves of a copy killed mid-write leave temporaries in the learner's folders and
+        // their exercise folders; no other copy writes there now.
+        sonorith::RemoveLeftoverTemporaries(paths.DataFolder(), kSavedFolderDepth);
         sonorith::InstallSiteSchemeHandler(
             sonorith::Q(sonorith::JoinPath(paths.Folder(), "site")),
             sonorith::Q(sonorith::JoinPath(sonorith::JoinPath(paths.DataFolder(), "Sounds"), "Samples")));

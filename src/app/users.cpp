@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <unordered_set>
 
 #include "utils/atomic_file.h"
 #include "utils/conversion.h"
@@ -67,9 +68,10 @@ std::vector<std::string> ReadUsers(const std::string& path, ReadStatus* status) 
     return users;
   }
   std::string line;
+  std::unordered_set<std::string> seen;  // a long file must not take quadratic time
   while (std::getline(in, line)) {
     line = Trim(ReplaceAll(line, "\r", ""));
-    if (line.empty() || std::find(users.begin(), users.end(), line) != users.end()) continue;
+    if (line.empty() || !seen.insert(line).second) continue;
     users.push_back(line);
   }
   result = in.bad() ? ReadStatus::kUnreadable : ReadStatus::kRead;

@@ -23,6 +23,7 @@ MessageSplitter::Result MessageSplitter::Next(std::string& message) {
   if (overflow_) return Result::kOverflow;
   const std::string_view held(buffer_.data(), buffer_.size());
   const size_t marker = held.find(kEndMarker, scan_);
+  if (marker != std::string_view::npos && marker - start_ > cap_) return Break();
   if (marker != std::string_view::npos) {
     message.assign(held.substr(start_, marker - start_));
     start_ = marker + kEndMarker.size();
@@ -32,13 +33,15 @@ MessageSplitter::Result MessageSplitter::Next(std::string& message) {
   // A marker may still begin in the last few bytes once the rest arrives; the
   // bytes before them belong to the message for sure.
   if (held.size() - start_ >= kEndMarker.size()) scan_ = held.size() - (kEndMarker.size() - 1);
-  if (scan_ - start_ > cap_) {
-    overflow_ = true;
-    buffer_ = std::vector<char>();
-    start_ = scan_ = 0;
-    return Result::kOverflow;
-  }
+  if (scan_ - start_ > cap_) return Break();
   return Result::kNeedMore;
+}
+
+MessageSplitter::Result MessageSplitter::Break() {
+  overflow_ = true;
+  buffer_ = std::vector<char>();
+  start_ = scan_ = 0;
+  return Result::kOverflow;
 }
 
 void MessageSplitter::Clear() {

@@ -38,6 +38,8 @@ class MessageSplitter {
 
  private:
   void Compact();
+  // Breaks the stream for good (a message longer than the cap, whole or not).
+  Result Break();
 
   std::vector<char> buffer_;
   size_t start_ = 0;  // first byte not yet taken

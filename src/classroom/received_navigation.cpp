@@ -40,6 +40,7 @@ std::optional<ReceivedNavigation> ParseNavigationDescriptor(std::string_view mes
 }
 
 bool IsFollowableAddress(std::string_view url) {
+  if (url.size() > kMaxFollowableAddress) return false;
   for (unsigned char c : url)
     if (c < 0x20 || c == 0x7f) return false;
   const size_t colon = url.find(':');

@@ -23,8 +23,11 @@ struct ReceivedNavigation {
 // field names or holds them out of order.
 std::optional<ReceivedNavigation> ParseNavigationDescriptor(std::string_view message);
 
+// The longest address followed; the web engine takes no longer one either.
+inline constexpr size_t kMaxFollowableAddress = 2 * 1024 * 1024;
+
 // True for http:, https: and the site scheme sonorith: (any case), with no
-// control characters in the address.
+// control characters in the address and no longer than kMaxFollowableAddress.
 bool IsFollowableAddress(std::string_view url);
 
 // The pane that follows a teacher's navigation, by the caption of the browser

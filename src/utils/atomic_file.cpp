@@ -11,6 +11,10 @@
 namespace sonorith {
 namespace {
 
+// A temporary file is named target + ".tmp-" + six characters mkostemp picks.
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr size_t kTemporaryUniqueLength = 6;
+
 std::string FolderOf(const std::string& path) {
   auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -44,7 +48,7 @@ AtomicFile::~AtomicFile() { Discard(); }
 bool AtomicFile::Open() {
   Discard();
   if (target_.empty()) return false;
-  std::string pattern = target_ + ".tmp-XXXXXX";
+  std::string pattern = target_ + std::string(kTemporaryInfix) + "XXXXXX";
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
   int fd = ::mkostemp(buf.data(), O_CLOEXEC);
@@ -97,6 +101,18 @@ void AtomicFile::Discard() {
     ::unlink(temp_.c_str());
     temp_.clear();
   }
+}
+
+bool IsAtomicFileTemporaryName(std::string_view name) {
+  const size_t suffix = kTemporaryInfix.size() + kTemporaryUniqueLength;
+  if (name.size() <= suffix || name.find('/') != std::string_view::npos) return false;
+  const std::string_view tail = name.substr(name.size() - suffix);
+  if (tail.substr(0, kTemporaryInfix.size()) != kTemporaryInfix) return false;
+  for (char c : tail.substr(kTemporaryInfix.size())) {
+    const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
 }
 
 bool SaveFileAtomically(const std::string& path, std::string_view content) {

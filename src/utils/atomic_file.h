@@ -37,4 +37,9 @@ class AtomicFile {
 // Writes the whole content atomically; false leaves any old file untouched.
 bool SaveFileAtomically(const std::string& path, std::string_view content);
 
+// Whether a file name (without its folder) is one of the temporary files Open makes:
+// the target's name, ".tmp-" and six letters or digits. Only a writer killed in the
+// middle of a save leaves one behind.
+bool IsAtomicFileTemporaryName(std::string_view name);
+
 }  // namespace sonorith
