@@ -38,6 +38,9 @@ using sonorith::testing::TempDir;
 namespace {
 
 constexpr int kWaitMs = 20000;
+// The players' opening limit here: far beyond what any machine takes to open the
+// test's files, so only a real fault reports a source as one that cannot be played.
+constexpr int kOpeningLimitMs = 120000;
 
 void Enter(QLineEdit* edit, const QString& text) {
   edit->setText(text);
@@ -77,12 +80,22 @@ class MediaPlayersTest : public QObject {
     });
   }
 
-  void LoadStudy(const QString& path) {
+  // Loads path into the study player and waits until it plays, knowing its length.
+  // The player itself ends the wait otherwise: a source still opening after its
+  // opening limit is reported as one that cannot be played.
+  [[nodiscard]] bool LoadStudy(const QString& path) {
     next_file_ = path;
     form_->m_sb_load_audio_file->click();
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        Study()->GetPlayState() == PlayState::kPlaying && Study()->GetLength() > 0,
-        qPrintable(QStringLiteral("messages: ") + messages_.join(QStringLiteral(" | "))), kWaitMs);
+    const auto loaded = [this] {
+      return Study()->GetPlayState() == PlayState::kPlaying && Study()->GetLength() > 0;
+    };
+    // Either way the test goes on to say which.
+    (void)QTest::qWaitFor([&] { return loaded() || !messages_.isEmpty(); }, kOpeningLimitMs + kWaitMs);
+    return loaded();
+  }
+
+  QByteArray Messages() const {
+    return (QStringLiteral("messages: ") + messages_.join(QStringLiteral(" | "))).toUtf8();
   }
 
  private Q_SLOTS:
@@ -124,7 +137,7 @@ class MediaPlayersTest : public QObject {
       player->SetSource(QString());
       // A loaded machine may take GStreamer longer than the program's own opening limit;
       // these tests are not about that limit (the player's own test is).
-      player->SetOpeningLimit(kWaitMs);
+      player->SetOpeningLimit(kOpeningLimitMs);
     }
     for (QLineEdit* edit :
          {form_->m_ed_realplay_beg_pos, form_->m_ed_realplay_end_pos, form_->m_ed_realvideo_pos})
@@ -222,7 +235,7 @@ class MediaPlayersTest : public QObject {
     QVERIFY(!form_->m_ud_realplay_beg_pos->isEnabled());
     QVERIFY(Study()->GetSource().isEmpty());
     // Loading enables the edit again and plays.
-    LoadStudy(tone_);
+    QVERIFY2(LoadStudy(tone_), Messages().constData());
     QVERIFY(form_->m_ed_realplay_beg_pos->isEnabled());
     QVERIFY(form_->m_ud_realplay_beg_pos->isEnabled());
     QVERIFY(form_->m_media_loaded);
@@ -230,7 +243,7 @@ class MediaPlayersTest : public QObject {
   }
 
   void passageRulesOnTheControls() {
-    LoadStudy(long_tone_);
+    QVERIFY2(LoadStudy(long_tone_), Messages().constData());
     // Record as the ending position before the start: the start becomes 0, repeat goes off.
     form_->m_ed_realplay_beg_pos->setText(QStringLiteral("10"));
     form_->m_ed_realplay_end_pos->setText(QStringLiteral("20"));
@@ -272,7 +285,7 @@ class MediaPlayersTest : public QObject {
   }
 
   void repeatStartsThePassageAgainWithoutHoldingUpTheWindow() {
-    LoadStudy(long_tone_);
+    QVERIFY2(LoadStudy(long_tone_), Messages().constData());
     Study()->DoPause();
     QTRY_COMPARE_WITH_TIMEOUT(Study()->GetPlayState(), PlayState::kPaused, kWaitMs);
     form_->m_ed_realplay_beg_pos->setText(QStringLiteral("0"));
@@ -296,7 +309,7 @@ class MediaPlayersTest : public QObject {
     QSignalSpy positions(Study(), &TRealAudio::positionChange);
     int restarts = 0;
     bool beyond = false;
-    QTRY_VERIFY_WITH_TIMEOUT(
+    QTRY_VERIFY2_WITH_TIMEOUT(
         [&] {
           for (; !positions.isEmpty(); positions.removeFirst()) {
             const qint64 at = positions.first().at(0).toLongLong();
@@ -308,6 +321,10 @@ class MediaPlayersTest : public QObject {
           }
           return restarts >= 2;
         }(),
+        qPrintable(QStringLiteral("restarts: %1, at %2 ms, state %3")
+                       .arg(restarts)
+                       .arg(Study()->GetPosition())
+                       .arg(int(Study()->GetPlayState()))),
         3 * kWaitMs);
     // Unchecking repeat cancels a waiting restart.
     form_->m_real_audio_playerPositionChange(2500);
@@ -352,7 +369,7 @@ class MediaPlayersTest : public QObject {
   }
 
   void autoPauseAndResume() {
-    LoadStudy(long_tone_);
+    QVERIFY2(LoadStudy(long_tone_), Messages().constData());
     form_->AutoPauseStudyPlayer();  // not ticked
     QTest::qWait(0);
     QCOMPARE(Study()->GetPlayState(), PlayState::kPlaying);
@@ -475,7 +492,7 @@ class MediaPlayersTest : public QObject {
   void screenshots() {
     const QString folder = qEnvironmentVariable("SONORITH_SCREENSHOT_DIR");
     if (folder.isEmpty()) QSKIP("SONORITH_SCREENSHOT_DIR is not set");
-    LoadStudy(long_tone_);
+    QVERIFY2(LoadStudy(long_tone_), Messages().constData());
     form_->m_ed_realplay_beg_pos->setText(QStringLiteral("4"));
     form_->m_ed_realplay_end_pos->setText(QStringLiteral("12"));
     form_->m_cb_repeat->setChecked(true);
