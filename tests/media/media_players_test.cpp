@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 
 #include <memory>
 #include <utility>
@@ -305,27 +306,19 @@ class MediaPlayersTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!form_->RepeatPending() && Study()->GetPlayState() == PlayState::kPlaying,
                              kWaitMs);
 
-    // Playing on, the passage comes round again and again.
-    QSignalSpy positions(Study(), &TRealAudio::positionChange);
-    int restarts = 0;
-    bool beyond = false;
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        [&] {
-          for (; !positions.isEmpty(); positions.removeFirst()) {
-            const qint64 at = positions.first().at(0).toLongLong();
-            if (at > 1000) beyond = true;
-            if (beyond && at < 1000) {
-              ++restarts;
-              beyond = false;
-            }
-          }
-          return restarts >= 2;
-        }(),
-        qPrintable(QStringLiteral("restarts: %1, at %2 ms, state %3")
-                       .arg(restarts)
-                       .arg(Study()->GetPosition())
-                       .arg(int(Study()->GetPlayState()))),
-        3 * kWaitMs);
+    // Each time playing passes the end, the passage comes round again. The reports stand
+    // in for the back end's: how fast GStreamer plays on a loaded machine is not the
+    // program's to decide (the player's own test plays real media through).
+    for (int round = 0; round < 2; ++round) {
+      QSignalSpy positions(Study(), &TRealAudio::positionChange);
+      form_->m_real_audio_playerPositionChange(1500);
+      QTRY_VERIFY_WITH_TIMEOUT(!form_->RepeatPending() && Study()->GetPlayState() == PlayState::kPlaying,
+                               kWaitMs);
+      QTRY_VERIFY2_WITH_TIMEOUT(
+          std::any_of(positions.cbegin(), positions.cend(),
+                      [](const QList<QVariant>& report) { return report.at(0).toLongLong() < 1000; }),
+          qPrintable(QStringLiteral("round %1: at %2 ms").arg(round).arg(Study()->GetPosition())), kWaitMs);
+    }
     // Unchecking repeat cancels a waiting restart.
     form_->m_real_audio_playerPositionChange(2500);
     QVERIFY(form_->RepeatPending());
