@@ -97,6 +97,11 @@ void TMainForm::FeedbackStateDeleter::operator()(FeedbackState* state) const {
   // still waiting does not start.
   state->sound_round->store(-1);
   if (state->practice && state->practice->Running()) Audio().StopSound();
+  // The queues' threads use the scorer, the loop and the figures: they end before those go
+  // (members are destroyed in reverse order, which would free the scorer under a running job).
+  state->scoring.reset();
+  state->sounds.reset();
+  state->loading.reset();
   delete state;
 }
 
