@@ -274,6 +274,9 @@ class TMainForm : public QMainWindow {
   void m_lwb_review_wordsClick();
   void Play3Click();
   void Stop3Click();
+  // A list's play button gives way to its stop button while the list plays, and back.
+  void StartListPlay(TWordsListBox* list, QWidget* play, QWidget* stop);
+  void StopListPlay(TWordsListBox* list, QWidget* play, QWidget* stop);
   void m_cb_date_rangeChange();
   void m_rb_date_rangeClick();
   void m_cb_review_wordsChange();

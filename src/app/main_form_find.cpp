@@ -108,17 +108,11 @@ void TMainForm::AllWordDblClick() {
 }
 
 void TMainForm::Play1Click() {
-  m_btn_play_1->hide();
-  m_btn_stop_1->show();
-  m_lwb_all_words->StartPlayingWords(0);
+  StartListPlay(m_lwb_all_words, m_btn_play_1, m_btn_stop_1);
   m_sb_copy_files->setEnabled(true);
 }
 
-void TMainForm::Stop1Click() {
-  m_btn_stop_1->hide();
-  m_btn_play_1->show();
-  m_lwb_all_words->StopPlayingWords();
-}
+void TMainForm::Stop1Click() { StopListPlay(m_lwb_all_words, m_btn_play_1, m_btn_stop_1); }
 
 void TMainForm::CopyFileOnClick() {
   TWordsListBox* list = m_lwb_all_words;

@@ -278,17 +278,11 @@ void TMainForm::DeleteSelectedWordsOnClick() {
 }
 
 void TMainForm::Play2Click() {
-  m_btn_play_2->hide();
-  m_btn_stop_2->show();
-  m_lwb_selected_words->StartPlayingWords(0);
+  StartListPlay(m_lwb_selected_words, m_btn_play_2, m_btn_stop_2);
   m_sb_delete_selected_words->setEnabled(true);
 }
 
-void TMainForm::Stop2Click() {
-  m_btn_stop_2->hide();
-  m_btn_play_2->show();
-  m_lwb_selected_words->StopPlayingWords();
-}
+void TMainForm::Stop2Click() { StopListPlay(m_lwb_selected_words, m_btn_play_2, m_btn_stop_2); }
 
 // ---- the review list -------------------------------------------------------------
 
@@ -304,15 +298,21 @@ void TMainForm::m_lwb_review_wordsClick() {
 
 void TMainForm::Play3Click() {
   if (m_lwb_review_words->ItemCount() == 0) return;
-  m_btn_play_3->hide();
-  m_btn_stop_3->show();
-  m_lwb_review_words->StartPlayingWords(0);
+  StartListPlay(m_lwb_review_words, m_btn_play_3, m_btn_stop_3);
 }
 
-void TMainForm::Stop3Click() {
-  m_btn_stop_3->hide();
-  m_btn_play_3->show();
-  m_lwb_review_words->StopPlayingWords();
+void TMainForm::Stop3Click() { StopListPlay(m_lwb_review_words, m_btn_play_3, m_btn_stop_3); }
+
+void TMainForm::StartListPlay(TWordsListBox* list, QWidget* play, QWidget* stop) {
+  play->hide();
+  stop->show();
+  list->StartPlayingWords(0);
+}
+
+void TMainForm::StopListPlay(TWordsListBox* list, QWidget* play, QWidget* stop) {
+  stop->hide();
+  play->show();
+  list->StopPlayingWords();
 }
 
 // ---- keys ------------------------------------------------------------------------
