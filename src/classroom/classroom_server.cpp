@@ -64,6 +64,7 @@ ClassroomServer::~ClassroomServer() {
 
 bool ClassroomServer::Listen(quint16 port, QString* error) {
   if (server_->isListening()) return true;
+  server_->setListenBacklogSize(kListenBacklog);
   if (server_->listen(QHostAddress::Any, port)) return true;
   if (error) *error = server_->errorString();
   return false;

@@ -37,6 +37,10 @@ class ClassroomServer : public QObject, public ServerSocket {
   // Longer texts are not sent (a student would drop the server for them).
   static constexpr size_t kLongestMessage = MessageSplitter::kDefaultCap - 100;
   static constexpr int kDefaultChallengeTimeoutMs = 5000;
+  // Connections the system completes before the teacher takes them. A class that
+  // connects at once must fit: past the queue the system leaves a connection
+  // half-open, the student believes it is in and the teacher never sees it.
+  static constexpr int kListenBacklog = 1024;
 
   explicit ClassroomServer(QObject* parent = nullptr);
   ~ClassroomServer() override;
