@@ -4,7 +4,8 @@
 // close cleanly. Web panes, the classroom and the learning list's editor are left
 // out: they would reach the network or start other programs.
 //
-// SONORITH_MONKEY_ACTIONS sets the number of actions (scripts/soak runs a long one).
+// SONORITH_MONKEY_ACTIONS sets the number of actions; SONORITH_MONKEY_SECONDS, when
+// set, runs for that long instead (scripts/soak runs a long one).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -74,6 +76,13 @@ class UiMonkeyTest : public QObject {
                         Qt::Key_Delete, Qt::Key_Insert};
     const char* actions_text = std::getenv("SONORITH_MONKEY_ACTIONS");
     const int actions = actions_text ? std::atoi(actions_text) : 400;
+    const char* seconds_text = std::getenv("SONORITH_MONKEY_SECONDS");
+    const long seconds = seconds_text ? std::atol(seconds_text) : 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    auto more = [&](int action) {
+      return seconds > 0 ? std::chrono::steady_clock::now() < deadline : action < actions;
+    };
+    const bool long_run = seconds > 0 || actions > 1000;
     std::mt19937 random(777);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     const long start_kb = ResidentKilobytes();
@@ -90,7 +99,8 @@ class UiMonkeyTest : public QObject {
     });
     closer.start(20);
 
-    for (int action = 0; action < actions; ++action) {
+    int action = 0;
+    for (; more(action); ++action) {
       const int kind = pick(10);
       if (kind == 0) {
         form->MainPageControl->setCurrentWidget(pages[pick(static_cast<int>(pages.size()))]);
@@ -114,10 +124,13 @@ class UiMonkeyTest : public QObject {
           QTest::keyClick(target, static_cast<Qt::Key>(keys[pick(static_cast<int>(std::size(keys)))]));
       }
       QCoreApplication::processEvents();
-      if (actions > 1000 && action % 1000 == 999)
+      if (long_run && action % 1000 == 999)
         std::printf("action %d: resident %ld kB (%+ld kB), %d messages, %d popups closed\n", action + 1,
                     ResidentKilobytes(), ResidentKilobytes() - start_kb, messages, closed);
     }
+    if (long_run)
+      std::printf("Totals: %d actions, resident %ld kB (%+ld kB), %d messages, %d popups closed\n", action,
+                  ResidentKilobytes(), ResidentKilobytes() - start_kb, messages, closed);
     QVERIFY(form->isVisible());
     form->close();
     QTRY_VERIFY_WITH_TIMEOUT(form->m_closing || !form->isVisible(), 30000);
