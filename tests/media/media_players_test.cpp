@@ -312,6 +312,7 @@ class MediaPlayersTest : public QObject {
     for (int round = 0; round < 2; ++round) {
       QSignalSpy positions(Study(), &TRealAudio::positionChange);
       form_->m_real_audio_playerPositionChange(1500);
+      QVERIFY2(form_->RepeatPending(), qPrintable(QStringLiteral("round %1").arg(round)));
       QTRY_VERIFY_WITH_TIMEOUT(!form_->RepeatPending() && Study()->GetPlayState() == PlayState::kPlaying,
                                kWaitMs);
       QTRY_VERIFY2_WITH_TIMEOUT(
