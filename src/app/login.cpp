@@ -3,6 +3,7 @@
 #include "app/users.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
+#include "utils/save_failure_text.h"
 
 namespace sonorith {
 namespace {
@@ -75,7 +76,9 @@ bool ConfirmLogin(const LoginContext& context, const LoginChoice& choice, const 
       break;
   }
 
-  if (!context.users_file_unreadable) WriteUsers(context.paths.WritePath("users.data"), name, context.users);
+  const std::string users_file = context.paths.WritePath("users.data");
+  if (!context.users_file_unreadable && !WriteUsers(users_file, name, context.users))
+    prompter.Message("Error", NotSavedText("list of learners", users_file));
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "app/users.h"
 #include "ui/message_dialog.h"
 #include "utils/file_names.h"
+#include "utils/save_failure_text.h"
 
 namespace sonorith {
 namespace {
@@ -187,7 +188,9 @@ void TFormLogin::m_sb_remove_usrClick() {
   while ((index = m_ed_user_name->findText(name)) >= 0) m_ed_user_name->removeItem(index);
   m_ed_user_name->setEditText(QString());
   m_ed_user_name->setEnabled(true);  // another learner can now type their name
-  if (users_status_ != ReadStatus::kUnreadable) WriteUsers(paths_.WritePath("users.data"), "", users_);
+  const std::string users_file = paths_.WritePath("users.data");
+  if (users_status_ != ReadStatus::kUnreadable && !WriteUsers(users_file, "", users_))
+    ShowMessageDialog(this, QStringLiteral("Error"), Q(NotSavedText("list of learners", users_file)));
 }
 
 void TFormLogin::m_sb_browse_word_listClick() {

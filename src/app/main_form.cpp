@@ -566,21 +566,12 @@ std::string TMainForm::WordListFolder() const {
   return folder;
 }
 
-// The learner's transcriptions exist only in memory once a save fails: say so.
-static void ReportTranscriptionsNotSaved(QWidget* owner, const std::string& path) {
-  ShowMessageDialog(
-      owner, QStringLiteral("Error"),
-      QStringLiteral("\n\nThe transcriptions could not be saved to ") + Q(path) +
-          QStringLiteral(".\nThe file was left as it was. Please check that the disk is not full "
-                         "and that its folder can be written to."));
-}
-
 void TMainForm::SaveIPAData() {
   if (!transcriptions_loaded_ || ipa_status_ == ReadStatus::kUnreadable) return;
   const std::string path = paths_.WritePath("IPA.data");
   if ((m_ipa_map != loaded_ipa_map_ || !FileExists(TranscriptionPath("IPA.data"))) &&
       !SaveTranscriptionMap(path, m_ipa_map))
-    ReportTranscriptionsNotSaved(this, path);
+    save_failures_.Saved(this, "transcriptions", path, false);
 }
 
 void TMainForm::SaveAPAData() {
@@ -588,7 +579,7 @@ void TMainForm::SaveAPAData() {
   const std::string path = paths_.WritePath("APA.data");
   if ((m_apa_map != loaded_apa_map_ || !FileExists(TranscriptionPath("APA.data"))) &&
       !SaveTranscriptionMap(path, m_apa_map))
-    ReportTranscriptionsNotSaved(this, path);
+    save_failures_.Saved(this, "transcriptions", path, false);
 }
 
 }  // namespace sonorith

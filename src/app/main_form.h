@@ -32,6 +32,7 @@
 #include "content/rule_keys.h"
 #include "records/learning_list.h"
 #include "records/reading_notes.h"
+#include "ui/save_failure_notice.h"
 #include "web/command_protocol.h"
 
 class QCheckBox;
@@ -960,6 +961,7 @@ class TMainForm : public QMainWindow {
   // The transcription files are written back only when this run read them (or
   // found them missing); one that could not be read is left alone.
   bool transcriptions_loaded_ = false;
+  SaveFailureNotice save_failures_;  // the learner hears of each failing file once
   ReadStatus ipa_status_ = ReadStatus::kMissing;
   ReadStatus apa_status_ = ReadStatus::kMissing;
   std::vector<QIcon> m_ml_navigator;

@@ -109,7 +109,7 @@ void TMainForm::LoadUserInfo() {
 void TMainForm::SaveUserInfo() {
   const std::string path = paths_.WritePath("dorvo.data");
   if (!logged_in_ || (user_info_status_ == ReadStatus::kUnreadable && path == user_info_read_from_)) return;
-  ::sonorith::SaveUserInfo(path, CurrentUserInfo());
+  save_failures_.Saved(this, "program settings", path, ::sonorith::SaveUserInfo(path, CurrentUserInfo()));
 }
 
 void TMainForm::LoadSettings() {
@@ -206,7 +206,7 @@ void TMainForm::SaveSettings() {
   st.apa = m_apa_mode;
   st.show_assistant = m_show_assistant;
   st.tip_number = m_tip_number;
-  WriteUserSettings(settings_file_, st);
+  save_failures_.Saved(this, "settings", settings_file_, WriteUserSettings(settings_file_, st));
 }
 
 // The word lists' last format per index file comes from, and goes back to, the
@@ -230,8 +230,10 @@ void TMainForm::LoadPatternSettings() {
 
 void TMainForm::SavePatternSettings() {
   if (pattern_settings_file_.empty() || !DirectoryExists(UserDirectory())) return;
-  WritePatternSettings(pattern_settings_file_,
-                       PatternSettingsOfFormats(list_observer_->GetFormats(), UserDirectory()));
+  save_failures_.Saved(
+      this, "word list settings", pattern_settings_file_,
+      WritePatternSettings(pattern_settings_file_,
+                           PatternSettingsOfFormats(list_observer_->GetFormats(), UserDirectory())));
 }
 
 void TMainForm::OnDefaultSettingClick() {

@@ -338,7 +338,8 @@ void TMainForm::SaveAddressHistory() {
   std::string content;
   const int first = std::max(0, m_hb_URL->count() - kAddressHistoryLimit);
   for (int i = first; i < m_hb_URL->count(); ++i) content += S(m_hb_URL->itemText(i)) + "\n";
-  SaveFileAtomically(JoinPath(UserDirectory(), kAddressHistoryFile), content);
+  const std::string path = JoinPath(UserDirectory(), kAddressHistoryFile);
+  save_failures_.Saved(this, "address history", path, SaveFileAtomically(path, content));
 }
 
 // ---- panes of the showing tab: history moves ---------------------------------------------

@@ -168,6 +168,19 @@ TEST(Login, AUsersFileThatCannotBeReadIsLeftAlone) {
   EXPECT_EQ(status, ReadStatus::kUnreadable);
 }
 
+TEST(Login, AUsersFileThatCannotBeWrittenIsReportedAndTheLoginGoesOn) {
+  Installation inst;
+  inst.dir.Write("users.data/in_the_way", "");  // a folder where the file goes
+  RecordingPrompter prompter;
+  ASSERT_TRUE(ConfirmLogin(inst.context, inst.Choice("Ann"), inst.registry, prompter));
+  ASSERT_EQ(prompter.said.size(), 1u);
+  EXPECT_EQ(prompter.said[0].rfind(
+                "Error: \n\nThe list of learners could not be saved to " + inst.dir / "users.data", 0),
+            0u)
+      << prompter.said[0];
+  EXPECT_TRUE(DirectoryExists(inst.dir / "Ann/Sounds"));
+}
+
 TEST(Login, WordListChoicesStartWithAll) {
   Installation inst;
   EXPECT_EQ(WordListChoices(inst.context.paths, "American_English"),

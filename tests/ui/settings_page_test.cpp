@@ -6,6 +6,9 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "app/color_button.h"
@@ -113,6 +116,41 @@ class SettingsPageTest : public QObject {
     form.reset();
     QCOMPARE(warnings(), 1);
     QVERIFY(is_untouched());
+  }
+
+  // A disk that takes no more: the old file stays and the learner hears of it once,
+  // not at every change, and again after a save in between has worked.
+  void failedSavesKeepTheOldFileAndAreReportedOnce() {
+    auto form = StartForm();
+    QVERIFY(FileExists(UserFile()));
+    const std::string before = ReadFile(UserFile());
+    auto errors = [this] { return messages_.filter(QStringLiteral("Error: ")); };
+    struct rlimit old_limit {};
+    ::getrlimit(RLIMIT_FSIZE, &old_limit);
+    auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+    auto disk_full = [&](bool full) {
+      struct rlimit limit = old_limit;
+      if (full) limit.rlim_cur = 8;
+      QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    };
+
+    disk_full(true);
+    form->m_ud_font_size->setValue(15);  // each change saves the settings
+    form->m_ud_font_size->setValue(16);
+    disk_full(false);
+    QCOMPARE(errors().size(), 1);
+    QVERIFY(errors().first().contains(QStringLiteral("settings could not be saved to ") +
+                                      QString::fromStdString(UserFile())));
+    QCOMPARE(ReadFile(UserFile()), before);
+
+    form->m_ud_font_size->setValue(17);  // saved
+    QVERIFY(ReadFile(UserFile()) != before);
+    disk_full(true);
+    form->m_ud_font_size->setValue(18);
+    disk_full(false);
+    ::signal(SIGXFSZ, old_handler);
+    QCOMPARE(errors().size(), 2);
+    form->close();
   }
 
   void keywordColourFromAFileWithOnlyThatKey() {
