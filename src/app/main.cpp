@@ -19,6 +19,7 @@
 #include "app/instance_lock.h"
 #include "app/main_form.h"
 #include "app/startup_guard.h"
+#include "app/user_registry.h"
 #include "audio/qt_audio_device.h"
 #include "ui/message_dialog.h"
 #include "utils/file_names.h"
@@ -124,6 +125,10 @@ int main(int argc, char* argv[]) {
         // Saves of a copy killed mid-write leave temporaries in the learner's folders and
         // their exercise folders; no other copy writes there now.
         sonorith::RemoveLeftoverTemporaries(paths.DataFolder(), kSavedFolderDepth);
+        // The registry folder is shared with copies installed elsewhere, which may be
+        // saving right now: only temporaries a minute old are left over.
+        sonorith::RemoveLeftoverTemporaries(sonorith::FolderOfPath(sonorith::UserRegistry().SettingsPath()),
+                                            0, 60);
         sonorith::InstallSiteSchemeHandler(
             sonorith::Q(sonorith::JoinPath(paths.Folder(), "site")),
             sonorith::Q(sonorith::JoinPath(sonorith::JoinPath(paths.DataFolder(), "Sounds"), "Samples")));

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
@@ -69,6 +71,17 @@ TEST(LeftoverTemporaries, RemovesOnlyTemporariesDownToTheDepthGiven) {
   EXPECT_TRUE(FileExists(outside));
   EXPECT_TRUE(FileExists(dir / "linked.tmp-abcdef"));  // the link itself stays too
   EXPECT_EQ(RemoveLeftoverTemporaries(dir / "missing", 3), 0);
+}
+
+TEST(LeftoverTemporaries, InASharedFolderARecentTemporaryIsSpared) {
+  testing::TempDir dir;
+  const std::string old_one = dir.Write("registry.data.tmp-abc123", "killed an hour ago");
+  const std::string recent = dir.Write("registry.data.tmp-def456", "another copy is saving");
+  ASSERT_TRUE(SetFileModificationTime(old_one, std::time(nullptr) - 3600));
+
+  EXPECT_EQ(RemoveLeftoverTemporaries(dir.path(), 0, 60), 1);
+  EXPECT_FALSE(FileExists(old_one));
+  EXPECT_TRUE(FileExists(recent));
 }
 
 }  // namespace
