@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "ui/accessible_factory.h"
+
 namespace sonorith {
 namespace {
 
@@ -33,17 +35,10 @@ class TileAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* TileFactory(const QString& key, QObject* object) {
-  if (key != QLatin1String("sonorith::TXiPanel")) return nullptr;
-  auto* tile = qobject_cast<TXiPanel*>(object);
-  return tile ? new TileAccessible(tile) : nullptr;
-}
-
 }  // namespace
 
 TXiPanel::TXiPanel(const QString& name, QWidget* parent) : QFrame(parent) {
-  static const bool factory_installed = (QAccessible::installFactory(TileFactory), true);
-  (void)factory_installed;
+  InstallAccessibleFactory<TXiPanel, TileAccessible>();
   setObjectName(name);
   setProperty("soundTile", true);
   setFocusPolicy(Qt::StrongFocus);

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include "content/rich_view.h"
+#include "ui/accessible_factory.h"
 
 namespace sonorith {
 namespace {
@@ -178,19 +179,8 @@ class TipViewAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   QMetaObject::Connection changed_;
 };
 
-QAccessibleInterface* TipViewFactory(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String("sonorith::TRichView"))
-    if (auto* view = qobject_cast<TRichView*>(object)) return new TipViewAccessible(view);
-  return nullptr;
-}
-
 }  // namespace
 
-void InstallTipViewAccessibility() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  QAccessible::installFactory(TipViewFactory);
-}
+void InstallTipViewAccessibility() { InstallAccessibleFactory<TRichView, TipViewAccessible>(); }
 
 }  // namespace sonorith

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "ui/accessible_factory.h"
+
 namespace sonorith {
 namespace {
 
@@ -85,19 +87,8 @@ class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInter
   }
 };
 
-QAccessibleInterface* ComboBoxFactory(const QString& key, QObject* object) {
-  if (key != QLatin1String("QComboBox")) return nullptr;
-  auto* combo = qobject_cast<QComboBox*>(object);
-  return combo ? new ComboBoxAccessible(combo) : nullptr;
-}
-
 }  // namespace
 
-void InstallComboBoxAccessible() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  QAccessible::installFactory(ComboBoxFactory);
-}
+void InstallComboBoxAccessible() { InstallAccessibleFactory<QComboBox, ComboBoxAccessible>(); }
 
 }  // namespace sonorith

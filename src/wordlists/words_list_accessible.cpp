@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/accessible_factory.h"
 #include "ui/qt_text.h"
 #include "wordlists/spoken_item.h"
 #include "wordlists/words_list_box.h"
@@ -167,19 +168,8 @@ class WordsListAccessible : public QAccessibleWidget {
   QMetaObject::Connection changed_;
 };
 
-QAccessibleInterface* WordsListFactory(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String("sonorith::TWordsListBox"))
-    if (auto* list = qobject_cast<TWordsListBox*>(object)) return new WordsListAccessible(list);
-  return nullptr;
-}
-
 }  // namespace
 
-void InstallWordsListAccessibility() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  QAccessible::installFactory(WordsListFactory);
-}
+void InstallWordsListAccessibility() { InstallAccessibleFactory<TWordsListBox, WordsListAccessible>(); }
 
 }  // namespace sonorith
