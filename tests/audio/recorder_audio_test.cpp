@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -32,25 +30,6 @@ namespace {
 constexpr double kToneHz = 880.0;
 constexpr double kToneSeconds = 1.5;
 constexpr int kLoud = 1500;
-
-struct Recording {
-  int rate = 0, channels = 0, format = 0;
-  std::vector<int16_t> samples;
-};
-
-Recording ReadRecording(const std::string& path) {
-  Recording r;
-  SF_INFO info{};
-  SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
-  if (!f) return r;
-  r.rate = info.samplerate;
-  r.channels = info.channels;
-  r.format = info.format;
-  r.samples.resize(static_cast<size_t>(info.frames * info.channels));
-  sf_read_short(f, r.samples.data(), static_cast<sf_count_t>(r.samples.size()));
-  sf_close(f);
-  return r;
-}
 
 // How long a recording sounds (its loud 10 ms blocks) and its pitch (the median
 // distance between rising zero crossings while it sounds). Both hold when the sound
@@ -135,7 +114,7 @@ class RecorderAudioTest : public QObject {
   }
 
   void ExpectTheTone(const std::string& path) {
-    const Recording r = ReadRecording(path);
+    const testing::WavContent r = testing::ReadWav(path);
     QCOMPARE(r.rate, 44100);
     QCOMPARE(r.channels, 1);
     QCOMPARE(r.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);

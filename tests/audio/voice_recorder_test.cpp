@@ -3,11 +3,11 @@
 #include "audio/voice_recorder.h"
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <filesystem>
 
 #include "audio/capture_buffer.h"
+#include "audio/wav_fixtures.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
 #include "wordlists/word_list_fixture.h"
@@ -43,25 +43,6 @@ class FakeMicrophone : public CaptureDevice {
   std::vector<int16_t> samples{100, -200, 300, -400};
   std::vector<std::string> calls;
 };
-
-// Reads a recording back: its format and samples.
-struct WavFile {
-  int rate = 0, channels = 0, format = 0;
-  std::vector<int16_t> samples;
-};
-WavFile ReadWav(const std::string& path) {
-  WavFile wav;
-  SF_INFO info{};
-  SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
-  if (!f) return wav;
-  wav.rate = info.samplerate;
-  wav.channels = info.channels;
-  wav.format = info.format;
-  wav.samples.resize(static_cast<size_t>(info.frames * info.channels));
-  sf_read_short(f, wav.samples.data(), static_cast<sf_count_t>(wav.samples.size()));
-  sf_close(f);
-  return wav;
-}
 
 class VoiceRecorderTest : public ::testing::Test {
  protected:
@@ -122,7 +103,7 @@ TEST_F(VoiceRecorderTest, RecordsAsTheWordAndPlaysItBack) {
   recorder_.Stop();
   EXPECT_EQ(audio_.Log().front(), "StopSound");
   EXPECT_EQ(shown_, kStopped);
-  WavFile wav = ReadWav(WordFile("cat"));
+  testing::WavContent wav = testing::ReadWav(WordFile("cat"));
   EXPECT_EQ(wav.rate, 44100);
   EXPECT_EQ(wav.channels, 1);
   EXPECT_EQ(wav.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
@@ -139,7 +120,7 @@ TEST_F(VoiceRecorderTest, RecordsAsTheWordAndPlaysItBack) {
 
 TEST_F(VoiceRecorderTest, WithoutAWordTheScratchRecordingIsNamed) {
   RecordAndStop();
-  EXPECT_EQ(ReadWav(Scratch()).samples, microphone_.samples);
+  EXPECT_EQ(testing::ReadWav(Scratch()).samples, microphone_.samples);
   EXPECT_EQ(messages_.Messages(),
             (Messages{{"Information", "\nYour record has been saved as " + Scratch()}}));
   // Without the saving message nothing is said.
@@ -158,7 +139,7 @@ TEST_F(VoiceRecorderTest, AWordThatWouldLeaveTheUserFolderFallsBackToTheScratchR
     EXPECT_EQ(said[before].first, "Warning");
     EXPECT_NE(said[before].second.find(Scratch()), std::string::npos);
     EXPECT_EQ(said[before + 1].second, "\nYour record has been saved as " + Scratch());
-    EXPECT_EQ(ReadWav(Scratch()).samples, microphone_.samples);
+    EXPECT_EQ(testing::ReadWav(Scratch()).samples, microphone_.samples);
     std::filesystem::remove(Scratch());
   }
   EXPECT_FALSE(std::filesystem::exists(install_ / "cat.wav"));
@@ -186,12 +167,12 @@ TEST_F(VoiceRecorderTest, SaveToAFileAsksAndACancelledDialogSavesTheScratchRecor
   chosen_file_ = scratch_ / "mine.wav";
   RecordAndStop();
   EXPECT_EQ(dialogs_, 1);
-  EXPECT_EQ(ReadWav(chosen_file_).samples, microphone_.samples);
+  EXPECT_EQ(testing::ReadWav(chosen_file_).samples, microphone_.samples);
   EXPECT_TRUE(messages_.Messages().empty());
   chosen_file_.clear();
   RecordAndStop();
   EXPECT_EQ(dialogs_, 2);
-  EXPECT_EQ(ReadWav(Scratch()).samples, microphone_.samples);
+  EXPECT_EQ(testing::ReadWav(Scratch()).samples, microphone_.samples);
   // Play: no word recording, so the last saved one.
   choices_.current_word = "cat";
   audio_.ClearLog();
@@ -204,12 +185,12 @@ TEST_F(VoiceRecorderTest, WithNeitherBoxTheScratchRecordingIsWrittenAndPlayRepla
   choices_.current_word = "cat";
   RecordAndStop();
   EXPECT_EQ(dialogs_, 0);
-  EXPECT_EQ(ReadWav(Scratch()).samples, microphone_.samples);
+  EXPECT_EQ(testing::ReadWav(Scratch()).samples, microphone_.samples);
   EXPECT_FALSE(std::filesystem::exists(WordFile("cat")));
   audio_.ClearLog();
   recorder_.Play();
   EXPECT_EQ(audio_.Log(), (std::vector<std::string>{"SndPlaySound async " + (scratch_ / "take.wav")}));
-  EXPECT_EQ(ReadWav(scratch_ / "take.wav").samples, microphone_.samples);
+  EXPECT_EQ(testing::ReadWav(scratch_ / "take.wav").samples, microphone_.samples);
 }
 
 TEST_F(VoiceRecorderTest, PlayFindsNothingToPlayAndSaysNothing) {
@@ -290,14 +271,14 @@ TEST_F(VoiceRecorderTest, ReachingTheLimitStopsAndSaves) {
   EXPECT_EQ(said[0].first, "Information");
   EXPECT_NE(said[0].second.find("10 minutes"), std::string::npos);
   EXPECT_EQ(said[1].second, "\nYour record has been saved as " + WordFile("cat"));
-  EXPECT_EQ(ReadWav(WordFile("cat")).samples, microphone_.samples);
+  EXPECT_EQ(testing::ReadWav(WordFile("cat")).samples, microphone_.samples);
 }
 
 TEST_F(VoiceRecorderTest, ShutdownStopsAndSavesARunningRecording) {
   choices_.current_word = "cat";
   recorder_.Record();
   recorder_.Shutdown();
-  EXPECT_EQ(ReadWav(WordFile("cat")).samples, microphone_.samples);
+  EXPECT_EQ(testing::ReadWav(WordFile("cat")).samples, microphone_.samples);
   EXPECT_EQ(microphone_.calls.back(), "Close");
 }
 

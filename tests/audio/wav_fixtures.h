@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,26 @@ inline std::vector<float> Ramp(long frames, int channels = 1) {
 inline bool WriteTone(const std::string& path, int rate, int channels, long frames, double hz = 440.0,
                       double amplitude = 0.5, int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16) {
   return WriteWav(path, rate, channels, format, Tone(rate, channels, frames, hz, amplitude));
+}
+
+// A file read back: its format and its samples as 16-bit integers (empty when it
+// cannot be opened).
+struct WavContent {
+  int rate = 0, channels = 0, format = 0;
+  std::vector<int16_t> samples;
+};
+inline WavContent ReadWav(const std::string& path) {
+  WavContent wav;
+  SF_INFO info{};
+  SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+  if (!f) return wav;
+  wav.rate = info.samplerate;
+  wav.channels = info.channels;
+  wav.format = info.format;
+  wav.samples.resize(static_cast<size_t>(info.frames * info.channels));
+  sf_read_short(f, wav.samples.data(), static_cast<sf_count_t>(wav.samples.size()));
+  sf_close(f);
+  return wav;
 }
 
 }  // namespace sonorith::testing
