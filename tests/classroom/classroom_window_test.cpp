@@ -27,6 +27,7 @@
 #include "classroom/classroom_server.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "support/test_login.h"
 #include "ui/message_dialog.h"
 #include "web/cpp_web_browser.h"
 
@@ -124,12 +125,8 @@ class ClassroomWindowTest : public QObject {
         box->setTextValue(host_to_enter_);
         return int(QDialog::Accepted);
       }
-      auto* login = qobject_cast<TFormLogin*>(dialog);
-      if (!login) return int(QDialog::Accepted);
-      login->m_ed_user_name->setEditText(QStringLiteral("Learner"));
-      login->m_cb_exercise_type->setCurrentIndex(0);
-      login->OnClickOk();
-      return login->result();
+      if (auto result = sonorith::testing::AnswerLogin(dialog, QStringLiteral("Learner"))) return *result;
+      return int(QDialog::Accepted);
     });
     QTcpServer probe;  // a free port, not the default 1024
     QVERIFY(probe.listen(QHostAddress::Any, 0));

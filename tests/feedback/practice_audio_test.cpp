@@ -22,6 +22,7 @@
 #include "feedback/recording_feedback.h"
 #include "feedback/score_label.h"
 #include "support/temp_dir.h"
+#include "support/test_login.h"
 #include "ui/message_dialog.h"
 #include "wordlists/words_list_box.h"
 
@@ -83,14 +84,7 @@ class PracticeAudioTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return output_->HasOutput(); }, 10000));
 
     SetMessageInterceptor([](const QString&, const QString&) {});
-    SetDialogInterceptor([](QDialog* dialog) {
-      auto* login = qobject_cast<TFormLogin*>(dialog);
-      if (!login) return int(QDialog::Accepted);
-      login->m_ed_user_name->setEditText(QStringLiteral("Learner"));
-      login->m_cb_exercise_type->setCurrentIndex(0);
-      login->OnClickOk();
-      return login->result();
-    });
+    sonorith::testing::LogInWith(QStringLiteral("Learner"));
     form_ = std::make_unique<TMainForm>(install_.path(), install_ / "sonorith");
     form_->SetRegistry(UserRegistry(install_ / "registry"));
     form_->show();

@@ -6,24 +6,32 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include "app/login_dialog.h"
 #include "ui/message_dialog.h"
 
 namespace sonorith::testing {
 
+// For interceptors that handle other dialogs too: fills in and confirms a login
+// dialog and gives its result; nothing for any other dialog.
+inline std::optional<int> AnswerLogin(QDialog* dialog, const QString& user) {
+  auto* login = qobject_cast<TFormLogin*>(dialog);
+  if (!login) return std::nullopt;
+  login->m_ed_user_name->setEditText(user);
+  login->m_cb_exercise_type->setCurrentIndex(0);
+  login->OnClickOk();
+  return login->result();
+}
+
 // name() is read at each login, so a test may change the name between starts;
 // an empty name cancels the login.
 inline void LogInWith(std::function<QString()> name) {
   SetDialogInterceptor([name = std::move(name)](QDialog* dialog) {
-    auto* login = qobject_cast<TFormLogin*>(dialog);
-    if (!login) return int(QDialog::Accepted);
-    QString user = name();
+    if (!qobject_cast<TFormLogin*>(dialog)) return int(QDialog::Accepted);
+    const QString user = name();
     if (user.isEmpty()) return int(QDialog::Rejected);
-    login->m_ed_user_name->setEditText(user);
-    login->m_cb_exercise_type->setCurrentIndex(0);
-    login->OnClickOk();
-    return login->result();
+    return *AnswerLogin(dialog, user);
   });
 }
 

@@ -22,6 +22,7 @@
 #include "records/learning_list.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "support/test_login.h"
 #include "ui/message_dialog.h"
 #include "utils/conversion.h"
 #include "utils/file_names.h"
@@ -75,12 +76,7 @@ class FindPageTest : public QObject {
     SetMessageInterceptor(
         [this](const QString& t, const QString& m) { messages_ << t + QStringLiteral(": ") + m; });
     SetDialogInterceptor([this](QDialog* dialog) {
-      if (auto* login = qobject_cast<TFormLogin*>(dialog)) {
-        login->m_ed_user_name->setEditText(QStringLiteral("Learner"));
-        login->m_cb_exercise_type->setCurrentIndex(0);
-        login->OnClickOk();
-        return login->result();
-      }
+      if (auto result = sonorith::testing::AnswerLogin(dialog, QStringLiteral("Learner"))) return *result;
       if (auto* download = qobject_cast<TDownloadingSoundForm*>(dialog))
         downloads_ << download->m_browser_sound_center->LocationURL().toString();
       return int(QDialog::Accepted);

@@ -20,6 +20,7 @@
 #include "audio/voice_recorder.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "support/test_login.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_dialog.h"
 #include "utils/file_names.h"
@@ -119,14 +120,7 @@ class HelpWindowTest : public QObject {
       if (!request.save || request.filter != QStringLiteral("Sound file (*.wav)")) return QString();
       return save_as_;
     });
-    SetDialogInterceptor([](QDialog* dialog) {
-      auto* login = qobject_cast<TFormLogin*>(dialog);
-      if (!login) return int(QDialog::Accepted);
-      login->m_ed_user_name->setEditText(QStringLiteral("Learner"));
-      login->m_cb_exercise_type->setCurrentIndex(0);
-      login->OnClickOk();
-      return login->result();
-    });
+    sonorith::testing::LogInWith(QStringLiteral("Learner"));
     form_ = std::make_unique<TMainForm>(install_.path(), install_ / "sonorith");
     form_->SetRegistry(UserRegistry(config_.path()));
     form_->SetCaptureDevice(std::make_unique<StandInMicrophone>(&sessions_));

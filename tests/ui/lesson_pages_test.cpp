@@ -21,6 +21,7 @@
 #include "content/sound_inventory.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "support/test_login.h"
 #include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "web/cpp_web_browser.h"
@@ -81,15 +82,9 @@ class LessonPagesTest : public QObject {
       messages_ << title + QStringLiteral(": ") + text;
     });
     SetDialogInterceptor([this](QDialog* dialog) {
-      auto* login = qobject_cast<TFormLogin*>(dialog);
-      if (!login) {
-        ++other_dialogs_;
-        return int(QDialog::Accepted);
-      }
-      login->m_ed_user_name->setEditText(QStringLiteral("Learner"));
-      login->m_cb_exercise_type->setCurrentIndex(0);
-      login->OnClickOk();
-      return login->result();
+      if (auto result = sonorith::testing::AnswerLogin(dialog, QStringLiteral("Learner"))) return *result;
+      ++other_dialogs_;
+      return int(QDialog::Accepted);
     });
     form_ = std::make_unique<TMainForm>(install_.path(), install_ / "sonorith");
     form_->SetRegistry(UserRegistry(config_.path()));

@@ -20,6 +20,7 @@
 #include "records/mistake_file.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "support/test_login.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_dialog.h"
 #include "utils/file_names.h"
@@ -123,15 +124,7 @@ class MistakesEditorTest : public QObject {
       // The lessons' own tip on the first click of a list is no concern here.
       if (title != QLatin1String("Tip")) messages_ << title + QStringLiteral(": ") + text;
     });
-    SetDialogInterceptor([this](QDialog* dialog) {
-      if (auto* login = qobject_cast<TFormLogin*>(dialog)) {
-        login->m_ed_user_name->setEditText(QStringLiteral("Ann"));
-        login->m_cb_exercise_type->setCurrentIndex(0);
-        login->OnClickOk();
-        return login->result();
-      }
-      return int(QDialog::Accepted);
-    });
+    sonorith::testing::LogInWith(QStringLiteral("Ann"));
     SetFileDialogInterceptor([this](const FileDialogRequest& request) {
       return save_as_ ? save_as_(QDir(request.directory).filePath(request.file_name)) : QString();
     });

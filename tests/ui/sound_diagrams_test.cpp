@@ -23,6 +23,7 @@
 #include "audio/waveform_view.h"
 #include "support/fake_audio_device.h"
 #include "support/temp_dir.h"
+#include "support/test_login.h"
 #include "ui/message_dialog.h"
 #include "utils/file_names.h"
 #include "wordlists/words_list_box.h"
@@ -101,14 +102,7 @@ class SoundDiagramsTest : public QObject {
     SetMessageInterceptor([this](const QString& title, const QString& text) {
       messages_ << title + QStringLiteral(": ") + text;
     });
-    SetDialogInterceptor([](QDialog* dialog) {
-      auto* login = qobject_cast<TFormLogin*>(dialog);
-      if (!login) return int(QDialog::Accepted);
-      login->m_ed_user_name->setEditText(QStringLiteral("Learner"));
-      login->m_cb_exercise_type->setCurrentIndex(0);
-      login->OnClickOk();
-      return login->result();
-    });
+    sonorith::testing::LogInWith(QStringLiteral("Learner"));
     form_ = std::make_unique<TMainForm>(install_.path(), install_ / "sonorith");
     form_->SetRegistry(UserRegistry(config_.path()));
     form_->show();
