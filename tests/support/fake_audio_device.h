@@ -1,6 +1,7 @@
 #pragma once
 // A recording stand-in for the audio device and the sleeper: logs every call,
 // plays nothing, waits for nothing (unless told to hold blocking plays).
+#include <algorithm>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -13,6 +14,12 @@
 #include "utils/sleeper.h"
 
 namespace sonorith::testing {
+
+// How many entries of a log hold part.
+inline int CountContaining(const std::vector<std::string>& log, const std::string& part) {
+  return static_cast<int>(std::count_if(
+      log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
 
 class FakeAudioDevice : public AudioDevice {
  public:

@@ -31,17 +31,9 @@
 #include "wordlists/words_list_box.h"
 
 using namespace sonorith;
+using sonorith::testing::CountContaining;
 using sonorith::testing::FakeAudioDevice;
 using sonorith::testing::TempDir;
-
-namespace {
-
-int CountContaining(const std::vector<std::string>& log, const std::string& part) {
-  return static_cast<int>(std::count_if(
-      log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
-}
-
-}  // namespace
 
 class FindPageTest : public QObject {
   Q_OBJECT
