@@ -77,12 +77,21 @@ class OfflineSiteUiTest : public QObject {
   }
 
   // Waits until the pane shows a page whose address contains part and has loaded.
+  // The view's address changes as soon as a load is asked for, before the loading
+  // starts, so the document itself is asked: its address and that everything on it
+  // (images too, which move what is below them) has arrived.
   bool WaitForPage(TCppWebBrowser* pane, const QString& part) {
+    auto contains_part = [&](const QString& address) {
+      return address.contains(part) || QUrl(address).toString(QUrl::FullyEncoded).contains(part) ||
+             QUrl(address).toString().contains(part);
+    };
     for (int i = 0; i < kTimeoutMs / 50; ++i) {
-      const QUrl url = pane->View()->url();
-      if ((url.toString().contains(part) || url.toString(QUrl::FullyEncoded).contains(part)) &&
-          !pane->View()->page()->isLoading())
-        return true;
+      if (contains_part(pane->View()->url().toString()) && !pane->View()->page()->isLoading()) {
+        const QVariantList state = Js(pane, QStringLiteral("[location.href, document.readyState]")).toList();
+        if (state.size() == 2 && contains_part(state[0].toString()) &&
+            state[1].toString() == QStringLiteral("complete"))
+          return true;
+      }
       QTest::qWait(50);
     }
     qWarning() << "waiting for" << part << "in" << pane->objectName() << "at" << pane->View()->url();
@@ -110,8 +119,9 @@ class OfflineSiteUiTest : public QObject {
     const QString where = QStringLiteral(
                               "(function(){var e=document.querySelector('%1'); if (!e || "
                               "window.sonorithFrames !== 2) return null;"
-                              "var r=e.getBoundingClientRect(); return [r.left + Math.min(r.width / 2, 20), "
-                              "r.top + r.height / 2];})()")
+                              "var r=e.getBoundingClientRect(); var x=r.left + Math.min(r.width / 2, 20), "
+                              "y=r.top + r.height / 2; var hit=document.elementFromPoint(x, y);"
+                              "return hit && (hit === e || e.contains(hit)) ? [x, y] : null;})()")
                               .arg(selector);
     bool found = false;
     for (int i = 0; i < kTimeoutMs / 50 && !found; ++i) {
@@ -143,8 +153,10 @@ class OfflineSiteUiTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!audio_->Log().empty(), 20000);
     // The command ran: the pane still shows its page.
     Js(pane, QStringLiteral("1"));
-    QVERIFY(pane->View()->url().toString().contains(address_part) ||
-            pane->View()->url().toString(QUrl::FullyEncoded).contains(address_part));
+    QVERIFY2(pane->View()->url().toString().contains(address_part) ||
+                 pane->View()->url().toString(QUrl::FullyEncoded).contains(address_part),
+             qPrintable(pane->View()->url().toString() + QStringLiteral(" after ") +
+                        audio_->Log().front().c_str()));
   }
 
   void Shot(QWidget* widget, const char* name) {
