@@ -5,13 +5,12 @@
 
 namespace sonorith {
 
-bool SaveFailureNotice::Saved(QWidget* owner, const std::string& what, const std::string& path, bool saved) {
+void SaveFailureNotice::Saved(QWidget* owner, const std::string& what, const std::string& path, bool saved) {
   if (saved) {
     reported_.erase(path);
   } else if (reported_.insert(path).second) {
     ShowMessageDialog(owner, QStringLiteral("Error"), Q(NotSavedText(what, path)));
   }
-  return saved;
 }
 
 }  // namespace sonorith

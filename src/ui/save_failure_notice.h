@@ -15,8 +15,8 @@ namespace sonorith {
 class SaveFailureNotice {
  public:
   // To be called after each save of path; shows an "Error" for a failure not yet
-  // reported. Returns saved.
-  bool Saved(QWidget* owner, const std::string& what, const std::string& path, bool saved);
+  // reported.
+  void Saved(QWidget* owner, const std::string& what, const std::string& path, bool saved);
 
  private:
   std::set<std::string> reported_;

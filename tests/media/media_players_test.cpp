@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
-#include <algorithm>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 

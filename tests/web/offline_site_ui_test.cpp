@@ -82,8 +82,8 @@ class OfflineSiteUiTest : public QObject {
   // (images too, which move what is below them) has arrived.
   bool WaitForPage(TCppWebBrowser* pane, const QString& part) {
     auto contains_part = [&](const QString& address) {
-      return address.contains(part) || QUrl(address).toString(QUrl::FullyEncoded).contains(part) ||
-             QUrl(address).toString().contains(part);
+      const QUrl url(address);
+      return url.toString().contains(part) || url.toString(QUrl::FullyEncoded).contains(part);
     };
     for (int i = 0; i < kTimeoutMs / 50; ++i) {
       if (contains_part(pane->View()->url().toString()) && !pane->View()->page()->isLoading()) {
@@ -153,10 +153,11 @@ class OfflineSiteUiTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!audio_->Log().empty(), 20000);
     // The command ran: the pane still shows its page.
     Js(pane, QStringLiteral("1"));
-    QVERIFY2(pane->View()->url().toString().contains(address_part) ||
-                 pane->View()->url().toString(QUrl::FullyEncoded).contains(address_part),
-             qPrintable(pane->View()->url().toString() + QStringLiteral(" after ") +
-                        audio_->Log().front().c_str()));
+    QVERIFY2(
+        pane->View()->url().toString().contains(address_part) ||
+            pane->View()->url().toString(QUrl::FullyEncoded).contains(address_part),
+        qPrintable(pane->View()->url().toString() + QStringLiteral(" after ") +
+                   QString::fromStdString(audio_->Log().empty() ? std::string() : audio_->Log().front())));
   }
 
   void Shot(QWidget* widget, const char* name) {
