@@ -40,10 +40,16 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The output opens on the audio thread in its own time; an attempt that fails on a
+// loaded machine is tried again every kRetryMs, so the wait outlasts a few retries.
+bool WaitForOutput(QtAudioDevice& device) {
+  return QTest::qWaitFor([&] { return device.HasOutput(); }, 3 * QtAudioDevice::kRetryMs + 5000);
+}
+
 // The null sink sleeps up to two seconds when no stream has asked for low latency, so a
 // first stream may stall that long: play a moment of silence until it is really heard.
 bool WarmUp(QtAudioDevice& device, const std::string& silence) {
-  if (!QTest::qWaitFor([&] { return device.HasOutput(); }, 5000)) return false;  // opened off this thread
+  if (!WaitForOutput(device)) return false;
   int64_t before = device.engine().heard_frames();
   device.PlaySound(silence);
   auto rate = device.Format().rate;
@@ -395,8 +401,7 @@ class QtAudioDeviceTest : public QObject {
     QCOMPARE(device.SendString("set current_play time format samples"), 0);
     QCOMPARE(device.SendString("play current_play from 0 to 441"), 0);
     QCOMPARE(device.SendString("close current_play"), 0);
-    // The output opens on the audio thread in its own time (slow under ThreadSanitizer).
-    if (expect_server_) QVERIFY(QTest::qWaitFor([&] { return device.HasOutput(); }, 20000));
+    if (expect_server_) QVERIFY(WaitForOutput(device));
     QCOMPARE(device.HasOutput(), expect_server_);
     QVERIFY(!returned);
     QVERIFY(device.engine().IsPlaying(PlaybackEngine::kSystemChannel));
@@ -446,7 +451,7 @@ class QtAudioDeviceTest : public QObject {
     REQUIRE_SOUND_SERVER();
     Holder holder;  // made before the device's thread starts
     QtAudioDevice device;
-    QVERIFY(QTest::qWaitFor([&] { return device.HasOutput(); }, 5000));
+    QVERIFY(WaitForOutput(device));
     holder.moveToThread(device.output()->thread());
     QMetaObject::invokeMethod(device.output(), &QtAudioOutput::Close, Qt::QueuedConnection);
     QMetaObject::invokeMethod(&holder, &Holder::Hold, Qt::QueuedConnection);
@@ -455,7 +460,7 @@ class QtAudioDeviceTest : public QObject {
     device.OpenDefaultOutput();  // the audio thread is held: waiting for it would never end
     QVERIFY(!device.HasOutput());
     holder.Release();
-    QVERIFY(QTest::qWaitFor([&] { return device.HasOutput(); }, 5000));
+    QVERIFY(WaitForOutput(device));
   }
 
   void destroyingTheDeviceReleasesABlockedCaller() {
